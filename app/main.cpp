@@ -1,0 +1,3 @@
+#include "app/Lexidash.h"
+
+int main(int argc, char** argv) { return Lexidash::Main(argc, argv); }

@@ -1,0 +1,64 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/Clock.h"
+#include "platform/Dispatch.h"
+#include "platform/Keyboard.h"
+#include "platform/Sound.h"
+
+namespace platform {
+
+namespace {
+MenuBar* g_appMenuBar = nullptr;
+bool g_quit = false;
+int g_quitCode = 0;
+QApplication* g_app = nullptr;
+}  // namespace
+
+Runtime::Runtime(int& argc, char** argv) {
+  g_app = new QApplication(argc, argv);
+  QApplication::setApplicationName("Lexidash");
+  QApplication::setQuitOnLastWindowClosed(false);  // the windows decide (close box)
+  Keyboard::InstallTracker();
+  Audio::Init();
+}
+
+Runtime::~Runtime() = default;
+
+int Runtime::RunEventLoop(const std::function<void()>& lateStartup) {
+  // The platform's initialisation is complete once the loop runs: then the
+  // late start-up opens the first window.
+  QTimer::singleShot(0, [&] {
+    Guard(lateStartup, "_LateStartup");
+    if (g_quit) QApplication::exit(g_quitCode);
+  });
+  exitCode_ = QApplication::exec();
+  return exitCode_;
+}
+
+int Runtime::End() {
+  Audio::Shutdown();
+  delete g_app;
+  g_app = nullptr;
+  return exitCode_;
+}
+
+void SetApplicationMenuBar(MenuBar* bar) { g_appMenuBar = bar; }
+MenuBar* ApplicationMenuBar() { return g_appMenuBar; }
+
+void Quit(int code) {
+  g_quit = true;
+  g_quitCode = code;
+  if (QCoreApplication::instance()) QCoreApplication::exit(code);
+}
+
+bool QuitRequested() { return g_quit; }
+int QuitCode() { return g_quitCode; }
+void ResetQuit() {
+  g_quit = false;
+  g_quitCode = 0;
+}
+
+}  // namespace platform

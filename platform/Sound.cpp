@@ -1,0 +1,166 @@
+#include "platform/Sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "platform/Clock.h"
+
+namespace platform {
+
+namespace {
+
+bool g_audioOpen = false;
+bool g_dummy = false;
+int g_freq = 44100;
+Uint16 g_format = AUDIO_S16SYS;
+int g_channels = 2;
+
+std::vector<SoundEvent>& Journal() {
+  static std::vector<SoundEvent> j;
+  return j;
+}
+
+std::set<QString>& Warned() {
+  static std::set<QString> w;
+  return w;
+}
+
+void Warn(const Text& path, const char* why) {
+  if (!Warned().insert(path).second) return;
+  std::fprintf(stderr, "Lexidash: cannot open sound %s: %s\n", path.toLocal8Bit().constData(), why);
+}
+
+bool OpenDevice() {
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
+  Mix_AllocateChannels(32);
+  Mix_QuerySpec(&g_freq, &g_format, &g_channels);
+  return true;
+}
+
+}  // namespace
+
+namespace Audio {
+
+bool Init() {
+  if (g_audioOpen) return true;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+  if (!ok) {
+    // No sound card: the dummy driver loads and "plays" silently.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+    g_dummy = ok;
+  } else {
+    const char* drv = SDL_GetCurrentAudioDriver();
+    g_dummy = drv && std::string(drv) == "dummy";
+  }
+  if (!ok) std::fprintf(stderr, "Lexidash: no audio: %s\n", SDL_GetError());
+  g_audioOpen = ok;
+  return ok;
+}
+
+void Shutdown() {
+  if (!g_audioOpen) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_audioOpen = false;
+}
+
+bool IsDummy() { return g_dummy; }
+
+}  // namespace Audio
+
+std::unique_ptr<Sound> Sound::Open(const Text& path, const Text& name) {
+  QFileInfo fi(path);
+  if (!fi.exists() || !fi.isFile()) {
+    Warn(path, "no such file");
+    return nullptr;
+  }
+  if (!Audio::Init()) {
+    Warn(path, "no audio device");
+    return nullptr;
+  }
+  // Only MP3 data is taken: ID3 tag or an MPEG audio frame sync.
+  FILE* f = std::fopen(path.toLocal8Bit().constData(), "rb");
+  if (!f) {
+    Warn(path, "cannot read the file");
+    return nullptr;
+  }
+  unsigned char head[3] = {0, 0, 0};
+  size_t n = std::fread(head, 1, 3, f);
+  std::fclose(f);
+  bool mp3 = n == 3 && ((head[0] == 'I' && head[1] == 'D' && head[2] == '3') ||
+                        (head[0] == 0xFF && (head[1] & 0xE0) == 0xE0));
+  if (!mp3) {
+    Warn(path, "not an MP3 file");
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(path.toLocal8Bit().constData());
+  if (!chunk || chunk->alen == 0) {
+    if (chunk) Mix_FreeChunk(chunk);
+    Warn(path, Mix_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<Sound>(new Sound(chunk, name));
+}
+
+Sound::Sound(Mix_Chunk* chunk, Text name) : chunk_(chunk), name_(std::move(name)) {}
+
+Sound::~Sound() {
+  if (chunk_) {
+    if (g_audioOpen) {
+      for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+        if (Mix_GetChunk(ch) == chunk_ && Mix_Playing(ch)) Mix_HaltChannel(ch);
+      Mix_FreeChunk(chunk_);
+    }
+  }
+}
+
+void Sound::Play() {
+  Journal().push_back({name_, SoundEvent::kPlay, Clock::Instance().Now()});
+  if (g_audioOpen) Mix_PlayChannel(-1, chunk_, 0);
+}
+
+void Sound::Stop() {
+  Journal().push_back({name_, SoundEvent::kStop, Clock::Instance().Now()});
+  if (!g_audioOpen) return;
+  for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+    if (Mix_GetChunk(ch) == chunk_ && Mix_Playing(ch)) Mix_HaltChannel(ch);
+}
+
+int Sound::DurationMs() const {
+  int bytesPerSample = SDL_AUDIO_BITSIZE(g_format) / 8;
+  long frames = long(chunk_->alen) / (bytesPerSample * g_channels);
+  return int(frames * 1000 / g_freq);
+}
+
+int Sound::Peak() const {
+  if (SDL_AUDIO_BITSIZE(g_format) != 16) return 0;
+  const auto* s = reinterpret_cast<const int16_t*>(chunk_->abuf);
+  long n = long(chunk_->alen) / 2;
+  int peak = 0;
+  for (long i = 0; i < n; ++i) peak = std::max(peak, std::abs(int(s[i])));
+  return std::min(peak, 32767);
+}
+
+namespace SoundJournal {
+const std::vector<SoundEvent>& Entries() { return Journal(); }
+std::vector<Text> Played() {
+  std::vector<Text> out;
+  for (auto& e : Journal())
+    if (e.kind == SoundEvent::kPlay) out.push_back(e.name);
+  return out;
+}
+void Clear() { Journal().clear(); }
+}  // namespace SoundJournal
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// The score database module: the connection and the score list's working state.
+#include <cstdint>
+#include <memory>
+
+#include "platform/Date.h"
+
+namespace platform {
+class SQLiteDatabase;
+class RecordSet;
+class DatabaseRecord;
+}  // namespace platform
+
+namespace ModuleLX2 {
+
+extern std::unique_ptr<platform::Date> myDate;
+extern std::unique_ptr<platform::RecordSet> rs;
+extern int32_t SelectedStatus;
+extern std::unique_ptr<platform::SQLiteDatabase> db;
+extern int32_t RSCount;
+extern int32_t NextIdx;
+extern std::unique_ptr<platform::DatabaseRecord> rec;
+
+// Start-up and exit passes (the objects are released in the order
+// myDate, rs, db, rec).
+void Initialize();
+void Finalize();
+
+}  // namespace ModuleLX2

@@ -1,0 +1,99 @@
+#include "support/Fixtures.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include "app/ExitJournal.h"
+#include "app/Lexidash.h"
+#include "media/PictureCatalogue.h"
+#include "media/SoundCatalogue.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Date.h"
+#include "platform/Dispatch.h"
+#include "platform/Files.h"
+#include "platform/Keyboard.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+#include "platform/Window.h"
+
+namespace testsupport {
+
+TempExeFolder::TempExeFolder(bool withResources) : dir_(std::make_unique<QTemporaryDir>()) {
+  QDir(dir_->path()).mkpath("bin");
+  if (withResources) QDir(dir_->path()).mkpath("Resources");
+  platform::Files::SetExecutableFolder(Bin());
+}
+
+TempExeFolder::~TempExeFolder() { platform::Files::SetExecutableFolder(QString()); }
+
+QString TempExeFolder::Root() const { return dir_->path(); }
+QString TempExeFolder::Bin() const { return dir_->path() + "/bin"; }
+QString TempExeFolder::Resources() const { return dir_->path() + "/Resources"; }
+
+void TempExeFolder::WriteResource(const QString& name, const QByteArray& bytes) const {
+  QFile f(Resources() + "/" + name);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+bool TempExeFolder::CopyResource(const QString& from, const QString& name) const {
+  return QFile::copy(from, Resources() + "/" + name);
+}
+
+QString BuiltTree() { return qEnvironmentVariable("LEXIDASH_TREE"); }
+
+QByteArray TinyMp3() {
+  static QByteArray cached;
+  if (!cached.isEmpty()) return cached;
+  QString path = QDir::temp().filePath(
+      QString("lexidash-tiny-%1.mp3").arg(QCoreApplication::applicationPid()));
+  QProcess sox;
+  sox.start("sox", {"-n", "-r", "22050", "-c", "1", path, "synth", "0.3", "sine", "440"});
+  sox.waitForFinished(20000);
+  QFile f(path);
+  if (f.open(QIODevice::ReadOnly)) cached = f.readAll();
+  QFile::remove(path);
+  return cached;
+}
+
+static QByteArray Encode(int w, int h, const char* fmt) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buf(&bytes);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, fmt);
+  return bytes;
+}
+
+QByteArray TinyPng(int w, int h) { return Encode(w, h, "PNG"); }
+QByteArray TinyJpeg(int w, int h) { return Encode(w, h, "JPEG"); }
+
+void ProcessEvents() {
+  QCoreApplication::processEvents();
+  platform::Window::DeleteClosed();
+}
+
+void ResetAll() {
+  for (platform::Window* w : platform::Window::OpenWindows()) w->Close();
+  ProcessEvents();
+  Lexidash::Initialize();
+  Pictures::ResetForTests();
+  platform::SoundJournal::Clear();
+  platform::MessageBoxes::Clear();
+  platform::Random::Reset();
+  platform::ResetQuit();
+  platform::ClearUnhandledErrors();
+  platform::Keyboard::ReleaseAll();
+  platform::Date::SetFixedNow(QDateTime());
+  ExitJournal::Clear();
+}
+
+void Advance(int ms) { platform::Clock::Instance().Advance(ms); }
+
+}  // namespace testsupport

@@ -1,0 +1,48 @@
+#pragma once
+// Helpers shared by the tests: a temporary executable folder with its own
+// Resources, a fresh game state, and pumping of deferred deletions.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testsupport {
+
+// A temporary tree  <tmp>/bin  (the executable's folder) and
+// <tmp>/Resources; the platform's executable folder points at bin while the
+// object lives.
+class TempExeFolder {
+ public:
+  explicit TempExeFolder(bool withResources = true);
+  ~TempExeFolder();
+  QString Root() const;
+  QString Bin() const;
+  QString Resources() const;
+  // Writes a file into Resources (or bin) with these bytes.
+  void WriteResource(const QString& name, const QByteArray& bytes) const;
+  // Copies a file into Resources under a name.
+  bool CopyResource(const QString& from, const QString& name) const;
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// The generated media tree of the build (LEXIDASH_TREE), or empty.
+QString BuiltTree();
+
+// A short valid MP3 made with sox (cached per run); empty when sox failed.
+QByteArray TinyMp3();
+// A small PNG / JPEG picture.
+QByteArray TinyPng(int w = 4, int h = 4);
+QByteArray TinyJpeg(int w = 4, int h = 4);
+
+// Resets the whole game state to its start-up values: module properties,
+// sound catalogue, journals, random script, quit flag, open windows.
+void ResetAll();
+
+// Runs queued events (deferred window deletions among them).
+void ProcessEvents();
+
+// Advances the manual clock by ms.
+void Advance(int ms);
+
+}  // namespace testsupport
