@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/Window.h"
+
+class ProfileWindow : public platform::WindowClass<ProfileWindow> {
+ public:
+  ProfileWindow() = default;
+
+ protected:
+  void Layout() override;
+};
