@@ -80,7 +80,7 @@ Window::~Window() {
   }
 }
 
-QMainWindow* Window::widget() const { return widget_; }
+QWidget* Window::widget() const { return widget_; }
 QWidget* Window::ContentWidget() const { return widget_ ? widget_->content() : nullptr; }
 
 void Window::SetTitle(const Text& t) {
@@ -131,8 +131,10 @@ void Window::SetVisible(bool v) {
       }
     }
     widget_->show();
-    widget_->raise();
-    widget_->activateWindow();
+    if (QGuiApplication::platformName() != "offscreen") {
+      widget_->raise();
+      widget_->activateWindow();
+    }
   } else {
     widget_->hide();
   }

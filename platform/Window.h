@@ -56,8 +56,10 @@ class Window {
   // The window's default push button (pressed by Return), if any.
   PushButton* DefaultButton() const;
 
-  // The Qt widget (tests drive it; game code never touches it).
-  QMainWindow* widget() const;
+  // The Qt widget (tests drive it; game code never touches it), and the
+  // content area below the menu bar where the controls lie.
+  QWidget* widget() const;
+  QWidget* contentWidget() const { return ContentWidget(); }
 
   // Every window open now, in the order they were opened.
   static std::vector<Window*> OpenWindows();

@@ -1,0 +1,76 @@
+// Sounds and pictures opened from files: what loads, what yields nothing, the
+// warning line, the journal of plays and stops, the dummy audio driver.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/Clock.h"
+#include "platform/Picture.h"
+#include "platform/Sound.h"
+#include "support/Fixtures.h"
+
+using namespace platform;
+
+namespace {
+
+class MediaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testsupport::ResetAll(); }
+  testsupport::TempExeFolder tmp;
+  QString Res(const QString& name) const { return tmp.Resources() + "/" + name; }
+};
+
+TEST_F(MediaTest, AnMp3OpensOnTheDummyDriverAndPlaysAreJournalled) {
+  ASSERT_FALSE(testsupport::TinyMp3().isEmpty()) << "sox could not make an MP3";
+  tmp.WriteResource("Tone.mp3", testsupport::TinyMp3());
+  auto s = Sound::Open(Res("Tone.mp3"), "Tone");
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(Audio::IsDummy());
+  EXPECT_GT(s->DurationMs(), 200);
+  EXPECT_LT(s->DurationMs(), 500);
+  EXPECT_GT(s->Peak(), 1000);
+
+  int64_t t0 = Clock::Instance().Now();
+  s->Play();
+  testsupport::Advance(250);
+  s->Play();  // overlapping plays are fine
+  s->Stop();
+  const auto& j = SoundJournal::Entries();
+  ASSERT_EQ(j.size(), 3u);
+  EXPECT_EQ(j[0].name, "Tone");
+  EXPECT_EQ(j[0].kind, SoundEvent::kPlay);
+  EXPECT_EQ(j[0].time, t0);
+  EXPECT_EQ(j[1].time, t0 + 250);
+  EXPECT_EQ(j[2].kind, SoundEvent::kStop);
+  EXPECT_EQ(SoundJournal::Played(), (std::vector<Text>{"Tone", "Tone"}));
+}
+
+TEST_F(MediaTest, SoundsThatCannotBeOpenedYieldNothing) {
+  QByteArray mp3 = testsupport::TinyMp3();
+  tmp.WriteResource("Text.mp3", "this is not an mp3 file\n");
+  tmp.WriteResource("Empty.mp3", "");
+  tmp.WriteResource("Picture.mp3", testsupport::TinyPng());
+  struct Case {
+    const char* file;
+  } cases[] = {{"Missing.mp3"}, {"Text.mp3"}, {"Empty.mp3"}, {"Picture.mp3"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Sound::Open(Res(c.file), "x"), nullptr) << c.file;
+  EXPECT_EQ(Sound::Open(tmp.Resources(), "folder"), nullptr);
+}
+
+TEST_F(MediaTest, PicturesOpenByContentAndFailQuietly) {
+  tmp.WriteResource("a.png", testsupport::TinyPng(20, 10));
+  tmp.WriteResource("b.jpg", testsupport::TinyJpeg(8, 8));
+  tmp.WriteResource("c.png", "not a picture");
+  tmp.WriteResource("d.png", testsupport::TinyPng().left(20));  // truncated
+  auto a = Picture::Open(Res("a.png"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Width(), 20);
+  EXPECT_EQ(a->Height(), 10);
+  EXPECT_NE(Picture::Open(Res("b.jpg")), nullptr);
+  EXPECT_EQ(Picture::Open(Res("c.png")), nullptr);
+  EXPECT_EQ(Picture::Open(Res("d.png")), nullptr);
+  EXPECT_EQ(Picture::Open(Res("missing.png")), nullptr);
+}
+
+}  // namespace
