@@ -72,10 +72,14 @@ void ReleaseAll() {
   }
 }
 
-void ResetForTests() {
-  ReleaseAll();
-  for (Item& item : gItems) item.loaded = false;
+void Initialize() {
+  for (Item& item : gItems) {
+    item.permaSound = nullptr;
+    item.loaded = false;
+  }
 }
+
+void ResetForTests() { Initialize(); }
 
 int ItemCount() { return kItemCount; }
 

@@ -19,6 +19,9 @@ namespace Sounds {
 void Play(platform::Sound* s);
 void Stop(platform::Sound* s);
 
+// The start-up pass: every item, in catalogue order, empty and not loaded.
+void Initialize();
+
 // The exit pass: releases the sound of every loaded item, in catalogue order.
 // Items keep their "load begun" mark, so none is loaded again afterwards.
 void ReleaseAll();
