@@ -12,7 +12,7 @@
 namespace Lexidash {
 
 void Initialize() {
-  Sounds::ResetForTests();
+  Sounds::Initialize();
   LexidashModule::Initialize();
   ModuleLX2::Initialize();
 }
