@@ -1,8 +1,496 @@
 #include "games/auditory/AuditoryWindow.h"
 
+#include "app/LexidashModule.h"
 #include "app/MainMenuBar.h"
+#include "games/auditory/AuditoryChoices.h"
+#include "media/PictureCatalogue.h"
+#include "media/SoundCatalogue.h"
+#include "platform/Application.h"
+#include "platform/Color.h"
+#include "platform/Keyboard.h"
+#include "platform/Random.h"
+#include "scores/ScoreWindow.h"
+
+using namespace LexidashModule;
+using platform::Color;
+using platform::Text;
+
+namespace {
+
+// The four answer rows, top to bottom.
+constexpr int kRowTops[4] = {240, 300, 360, 420};
+
+// The top of the row that lies `offset` rows below `row` (1 to 4), counted
+// round from the bottom row to the top row.
+int RowTop(int row, int offset) { return kRowTops[(row - 1 + offset) % 4]; }
+
+// The last word number that level L (1 to 7) plays: 45, 95, ..., 345; 0 for
+// any other level, which keeps to no block.
+int LastWordOfLevel(int level) { return level >= 1 && level <= 7 ? 50 * level - 5 : 0; }
+
+// Brings the word number back into the first 45 slots of the level's block.
+void WrapWordNumber() {
+  int last = LastWordOfLevel(GameLevel);
+  if (last != 0 && RNum > last) RNum -= 45;
+}
+
+void FloorAtZero(int32_t& value) {
+  if (value < 0) value = 0;
+}
+
+}  // namespace
+
+// ---- Construction -----------------------------------------------------------
 
 void AuditoryWindow::Layout() {
   SetMenuBar(MainMenuBar::Instance());
+  SetTitle("Lexidash - Auditory Sight Words");
   SetSize(1200, 900);
+  SetBackColor(Color::Hex(0x060eff));
+  SetHasBackColor(true);
+}
+
+void AuditoryWindow::CreateControls() { CreateControls0(); }
+
+void AuditoryWindow::CreateControls0() {
+  // A label of the game: Times New Roman, plain, one line.
+  auto label = [this](const Text& name, int textSize, int left, int top, int width, int height,
+                      uint32_t color, int align, bool visible, const Text& text) {
+    platform::Label* l = Add<platform::Label>(name);
+    l->SetTextSize(textSize);
+    l->SetBounds(left, top, width, height);
+    l->SetTextFont("Times New Roman");
+    l->SetText(text);
+    l->SetTextColor(Color::Hex(color));
+    l->SetTextAlign(align);
+    l->SetVisible(visible);
+    return l;
+  };
+  auto timer = [this](const Text& name, int period) {
+    platform::Timer* t = Add<platform::Timer>(name);
+    t->SetPeriod(period);
+    t->SetMode(0);
+    return t;
+  };
+
+  LabelStudentName =
+      label("LabelStudentName", 36, 225, 140, 375, 40, 0xfff206, 0, false, "Student Name");
+
+  CorrectWord = label("CorrectWord", 30, 40, 240, 250, 35, 0xffe80b, 1, false, "Correct Word ");
+  CorrectWord->MouseDown = [this](int x, int y) { return CorrectWord_MouseDown(CorrectWord, x, y); };
+
+  WrongWord1 = label("WrongWord1", 30, 40, 300, 250, 35, 0xffe80b, 1, false, "Wrong Word 1");
+  WrongWord1->MouseDown = [this](int x, int y) { return WrongWord1_MouseDown(WrongWord1, x, y); };
+
+  WrongWord2 = label("WrongWord2", 30, 40, 360, 250, 35, 0xffe80b, 1, false, "Wrong Word 2");
+  WrongWord2->MouseDown = [this](int x, int y) { return WrongWord2_MouseDown(WrongWord2, x, y); };
+
+  WrongWord3 = label("WrongWord3", 30, 40, 420, 250, 35, 0xffe80b, 1, false, "Wrong Word 3");
+  WrongWord3->MouseDown = [this](int x, int y) { return WrongWord3_MouseDown(WrongWord3, x, y); };
+
+  NextTimer = timer("NextTimer", 800);
+  NextTimer->Action = [this] { NextTimer_Action(NextTimer); };
+
+  LabelLexidash = label("LabelLexidash", 80, 25, 25, 381, 84, 0xffe505, 0, true, "Lexidash");
+  LabelLexidash->SetUnderline(true);
+  LabelLexidash->MouseDown = [this](int x, int y) {
+    return LabelLexidash_MouseDown(LabelLexidash, x, y);
+  };
+
+  CanvasWordsAuditory = Add<platform::Canvas>("CanvasWordsAuditory");
+  CanvasWordsAuditory->SetBackdrop(Pictures::Button_Auditory200());
+  CanvasWordsAuditory->SetBounds(25, 120, 200, 80);
+  CanvasWordsAuditory->SetVisible(true);
+  CanvasWordsAuditory->MouseDown = [this](int x, int y) {
+    return CanvasWordsAuditory_MouseDown(CanvasWordsAuditory, x, y);
+  };
+
+  RSGTimer = timer("RSGTimer", 80);
+  RSGTimer->Action = [this] { RSGTimer_Action(RSGTimer); };
+
+  AuditoryTimer = timer("AuditoryTimer", 1100);
+  AuditoryTimer->Action = [this] { AuditoryTimer_Action(AuditoryTimer); };
+
+  LabelRNum = label("LabelRNum", 24, 1039, 65, 75, 24, 0xfff206, 0, false, "RNum");
+
+  CanvasHelp = Add<platform::Canvas>("CanvasHelp");
+  CanvasHelp->SetBackdrop(Pictures::Help75());
+  CanvasHelp->SetBounds(450, 40, 75, 75);
+  CanvasHelp->SetVisible(false);
+  CanvasHelp->MouseDown = [this](int x, int y) { return CanvasHelp_MouseDown(CanvasHelp, x, y); };
+
+  AScoreTimer = timer("AScoreTimer", 3000);
+  AScoreTimer->Action = [this] { AScoreTimer_Action(AScoreTimer); };
+
+  HelpTimer = timer("HelpTimer", 500);
+  HelpTimer->Action = [this] { HelpTimer_Action(HelpTimer); };
+
+  HelpLetter = label("HelpLetter", 64, 350, 300, 75, 75, 0xffe80b, 1, false, "a");
+  HelpLetter->MouseDown = [this](int x, int y) { return HelpLetter_MouseDown(HelpLetter, x, y); };
+
+  LabelAuditoryBonus = label("LabelAuditoryBonus", 30, 600, 380, 250, 40, 0xffe900, 1, false,
+                             "Time Bonus: 1000");
+
+  LabelFinalAScore = label("LabelFinalAScore", 30, 600, 420, 250, 40, 0xffe900, 1, false,
+                           "Final Score: 2250");
+
+  ABonusTimer = timer("ABonusTimer", 3000);
+  ABonusTimer->Action = [this] { ABonusTimer_Action(ABonusTimer); };
+
+  LabelAScore = label("LabelAScore", 30, 600, 335, 250, 40, 0xffe900, 1, false, "Score: 1250");
+}
+
+// ---- Start, intro, countdown and results -------------------------------------
+
+void AuditoryWindow::Event_Open() {
+  LabelStudentName->SetText(StudentName);
+  AuditoryCount = 0;
+  StudentScore = 0;
+  FinalAScore = 0;
+  TimeRemaining = 120;
+  LoadAuditoryWords();
+  RSGNum = 0;
+  RSGTimer->SetMode(2);
+  if (GameLevel >= 1 && GameLevel <= 7) {
+    int first = 50 * (GameLevel - 1) + 1;
+    RNum = platform::RandomInRange(first, first + 6);
+  }
+}
+
+void AuditoryWindow::RSGTimer_Action(platform::Timer*) {
+  RSGNum += 1;
+  static constexpr int kSlide[8] = {20, 15, 11, 8, 6, 4, 2, 1};
+  static constexpr int kNameSettle[4] = {230, 245, 242, 240};
+  const int step = RSGNum;
+  if (step == 1) {
+    SelectNextWord();
+  } else if (step >= 23 && step <= 30) {
+    CanvasWordsAuditory->SetLeft(kSlide[step - 23]);
+  } else if (step == 31) {
+    Sounds::Play(Sounds::Popp());
+    CanvasWordsAuditory->SetLeft(25);
+    LabelStudentName->SetVisible(true);
+  } else if (step == 32) {
+    CanvasWordsAuditory->SetLeft(30);
+    LabelStudentName->SetLeft(500);
+  } else if (step == 33) {
+    CanvasWordsAuditory->SetLeft(25);
+    LabelStudentName->SetLeft(350);
+  } else if (step == 34) {
+    CanvasWordsAuditory->SetLeft(23);
+    LabelStudentName->SetLeft(275);
+  } else if (step >= 35 && step <= 38) {
+    LabelStudentName->SetLeft(kNameSettle[step - 35]);
+  } else if (step == 50) {
+    Sounds::Play(Sounds::Ready());
+    CorrectWord->SetText("Ready...");
+  } else if (step == 70) {
+    Sounds::Play(Sounds::Set());
+    CorrectWord->SetText("Set...");
+  } else if (step == 90) {
+    Sounds::Play(Sounds::Go1());
+    CorrectWord->SetText("Go!");
+  } else if (step == 91) {
+    AuditoryTimer->SetMode(2);
+    RSGTimer->SetMode(0);
+    NextTimer->SetMode(1);
+    phase_ = Phase::Play;
+  }
+}
+
+void AuditoryWindow::AuditoryTimer_Action(platform::Timer*) {
+  TimeRemaining -= 1;
+  if (TimeRemaining < 1) {
+    TimeRemaining = 0;
+    AuditoryTimer->SetMode(0);
+    WrongWord1->SetVisible(false);
+    WrongWord2->SetVisible(false);
+    WrongWord3->SetVisible(false);
+    HelpLetter->SetVisible(false);
+    CanvasHelp->SetVisible(false);
+    CorrectWord->SetText("Game Over");
+    CorrectWord->SetTop(240);
+    LabelStudentName->SetText(StudentName);
+    CorrectWord->SetVisible(true);
+    AddAuditoryBonus();
+  } else {
+    WriteTitleLine();
+  }
+}
+
+void AuditoryWindow::ABonusTimer_Action(platform::Timer*) {
+  if (!LabelAScore->Visible()) {
+    LabelAScore->SetVisible(true);
+  } else if (!LabelAuditoryBonus->Visible()) {
+    LabelAuditoryBonus->SetVisible(true);
+  } else {
+    LabelFinalAScore->SetVisible(true);
+    ABonusTimer->SetMode(0);
+    AScoreTimer->SetMode(1);
+  }
+}
+
+void AuditoryWindow::AScoreTimer_Action(platform::Timer*) {
+  ScoreWindow::Instance()->SetVisible(true);
+  Close();
+}
+
+bool AuditoryWindow::LabelLexidash_MouseDown(platform::Label*, int, int) {
+  Sounds::Play(Sounds::Click());
+  platform::Quit(0);
+  return false;
+}
+
+// ---- Word rounds ----------------------------------------------------------------
+
+void AuditoryWindow::NextTimer_Action(platform::Timer*) {
+  Sounds::Play(Sounds::SofterClick());
+  SelectionStatus = 0;
+  WrapWordNumber();
+  if (AuditoryCount < 47) {
+    // No round starts once the game is over.
+    if (TimeRemaining > 0 && phase_ == Phase::Play) {
+      StopHelp();
+      SelectNextWord();
+      ShuffleChoices();
+      SayThisWord();
+      CanvasHelp->SetVisible(true);
+      wordPresented_ = true;
+    }
+  } else {
+    WrongWord1->SetVisible(false);
+    WrongWord2->SetVisible(false);
+    WrongWord3->SetVisible(false);
+    HelpLetter->SetVisible(false);
+    CanvasHelp->SetVisible(false);
+    CorrectWord->SetText("Game Over");
+    CorrectWord->SetTop(240);
+    LabelStudentName->SetText(StudentName);
+    TimeRemaining = 0;
+  }
+}
+
+void AuditoryWindow::ShuffleChoices() {
+  RNum2 = platform::RandomInRange(1, 4);
+  LabelRNum->SetText(Text::number(RNum));
+  CorrectWord->SetTop(RowTop(RNum2, 0));
+  WrongWord1->SetTop(RowTop(RNum2, 1));
+  WrongWord2->SetTop(RowTop(RNum2, 2));
+  WrongWord3->SetTop(RowTop(RNum2, 3));
+  for (platform::Label* l : {CorrectWord, WrongWord1, WrongWord2, WrongWord3}) l->SetVisible(true);
+  for (platform::Label* l : {CorrectWord, WrongWord1, WrongWord2, WrongWord3}) l->SetLeft(40);
+}
+
+void AuditoryWindow::SelectNextWord() {
+  std::optional<AuditoryChoices::WrongSlots> row = AuditoryChoices::RowOf(RNum);
+  if (!row) return;
+  ThisWord = W[RNum];
+  CorrectWord->SetText(W[RNum]);
+  WrongWord1->SetText(W[row->wrong1]);
+  WrongWord2->SetText(W[row->wrong2]);
+  WrongWord3->SetText(W[row->wrong3]);
+}
+
+bool AuditoryWindow::CorrectWord_MouseDown(platform::Label*, int, int) {
+  if (phase_ != Phase::Play) return false;
+  if (SelectionStatus == 0) CorrectSelection();
+  return false;
+}
+
+bool AuditoryWindow::WrongWord1_MouseDown(platform::Label*, int, int) {
+  if (phase_ != Phase::Play) return false;
+  WrongWord1->SetVisible(false);
+  WrongSelection();
+  return false;
+}
+
+bool AuditoryWindow::WrongWord2_MouseDown(platform::Label*, int, int) {
+  if (phase_ != Phase::Play) return false;
+  WrongWord2->SetVisible(false);
+  WrongSelection();
+  return false;
+}
+
+bool AuditoryWindow::WrongWord3_MouseDown(platform::Label*, int, int) {
+  if (phase_ != Phase::Play) return false;
+  WrongWord3->SetVisible(false);
+  WrongSelection();
+  return false;
+}
+
+bool AuditoryWindow::CanvasWordsAuditory_MouseDown(platform::Canvas*, int, int) {
+  Sounds::Play(Sounds::SofterClick());
+  SayThisWord();
+  return false;
+}
+
+bool AuditoryWindow::Event_KeyDown(const Text&) {
+  using platform::Keyboard::AsyncKeyDown;
+  namespace Key = platform::Key;
+  // Every key held now counts, whichever key raised the event. An answer can
+  // end the game, so each test looks at the phase again.
+  static constexpr int kRowKeys[4] = {Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4};
+  for (int row = 1; row <= 4; ++row) {
+    if (phase_ == Phase::Play && wordPresented_ && AsyncKeyDown(kRowKeys[row - 1])) AnswerRow(row);
+  }
+  if (phase_ == Phase::Play && wordPresented_ && AsyncKeyDown(Key::H) && SelectionStatus == 0) {
+    HelpRequest();
+  }
+  if (phase_ == Phase::Play && AsyncKeyDown(Key::Escape)) {
+    Sounds::Play(Sounds::Click());
+    CorrectWord->SetVisible(false);
+    WrongWord1->SetVisible(false);
+    WrongWord2->SetVisible(false);
+    WrongWord3->SetVisible(false);
+    StopHelp();
+    TimeRemaining = 2;
+  }
+  return true;
+}
+
+// A keypad answer for row 1 to 4 (from the top). A wrong row costs on every
+// press, also when its label is already hidden.
+void AuditoryWindow::AnswerRow(int row) {
+  const int correctRow = RNum2;
+  if (correctRow < 1 || correctRow > 4) return;
+  if (row == correctRow) {
+    if (SelectionStatus == 0) {
+      SelectionStatus = 1;
+      CorrectSelection();
+    } else {
+      Sounds::Play(Sounds::Click());
+    }
+    return;
+  }
+  platform::Label* wrong[3] = {WrongWord1, WrongWord2, WrongWord3};
+  const int k = ((row - correctRow) % 4 + 4) % 4;
+  wrong[k - 1]->SetVisible(false);
+  WrongSelection();
+}
+
+// ---- Scoring and the end of the game ----------------------------------------
+
+void AuditoryWindow::CorrectSelection() {
+  Sounds::Play(Sounds::Chimes());
+  SelectionStatus = 1;
+  AuditoryCount += 1;
+  WriteTitleLine();
+  WrongWord1->SetVisible(false);
+  WrongWord2->SetVisible(false);
+  WrongWord3->SetVisible(false);
+  StopHelp();
+  TimeRemaining += 1;
+  RNum += 7;
+  StudentScore += 10 * int32_t(CorrectWord->GetText().size());
+  WriteScoreLine();
+  if (AuditoryCount > 44) {
+    CanvasHelp->SetVisible(false);
+    AddAuditoryBonus();
+  } else {
+    WrapWordNumber();
+    NextTimer->SetMode(1);
+  }
+}
+
+void AuditoryWindow::WrongSelection() {
+  Sounds::Play(Sounds::Click());
+  StudentScore -= 10;
+  TimeRemaining -= 1;
+  FloorAtZero(TimeRemaining);
+  FloorAtZero(StudentScore);
+  WriteScoreLine();
+}
+
+void AuditoryWindow::AddAuditoryBonus() {
+  // The game ends once; from here on nothing changes the score.
+  if (phase_ == Phase::Results) return;
+  phase_ = Phase::Results;
+  StopHelp();
+  AuditoryTimer->SetMode(0);
+  ABonusTime = TimeRemaining;
+  CorrectWord->SetText("Game Over");
+  CorrectWord->SetTop(240);
+  CorrectWord->SetVisible(true);
+  LabelStudentName->SetText(StudentName);
+  LabelAScore->SetText("Score: " + Text::number(StudentScore));
+  LabelAScore->SetLeft(40);
+  LabelAuditoryBonus->SetText("Time Bonus: " + Text::number(ABonusTime * 50));
+  LabelAuditoryBonus->SetLeft(40);
+  FinalAScore = ABonusTime * 50 + StudentScore;
+  LabelFinalAScore->SetText("Final Score: " + Text::number(FinalAScore));
+  LabelFinalAScore->SetLeft(40);
+  StudentScore = FinalAScore;
+  ABonusTimer->SetMode(2);
+}
+
+// ---- Help -----------------------------------------------------------------------
+
+bool AuditoryWindow::CanvasHelp_MouseDown(platform::Canvas*, int, int) {
+  if (phase_ == Phase::Play && SelectionStatus == 0) HelpRequest();
+  return false;
+}
+
+// Charges the help at once, then speaks the word, the prompt and its first
+// letter on the help timer's steps.
+void AuditoryWindow::HelpRequest() {
+  Sounds::Play(Sounds::Click());
+  CanvasHelp->SetVisible(false);
+  HTNum = 0;
+  HelpTimer->SetMode(2);
+  StudentScore -= 10 * int32_t(ThisWord.size());
+  FloorAtZero(StudentScore);
+  WriteScoreLine();
+}
+
+void AuditoryWindow::HelpTimer_Action(platform::Timer*) {
+  HTNum += 1;
+  if (HTNum == 1) {
+    SayThisWord();
+  } else if (HTNum == 3) {
+    Sounds::Play(Sounds::StartsWithLetter());
+  } else if (HTNum == 6) {
+    SayFirstLetter();
+    HelpLetter->SetText(FirstLetter);
+    HelpLetter->SetVisible(true);
+    HelpTimer->SetMode(0);
+    HTNum = 0;
+  }
+}
+
+// The help letter answers the word: its points come back, the walk moves on
+// by 3, and the word does not count towards the game's words.
+bool AuditoryWindow::HelpLetter_MouseDown(platform::Label*, int, int) {
+  if (phase_ != Phase::Play) return false;
+  if (SelectionStatus != 0) return false;
+  Sounds::Play(Sounds::Chimes());
+  SelectionStatus = 1;
+  WrongWord1->SetVisible(false);
+  WrongWord2->SetVisible(false);
+  WrongWord3->SetVisible(false);
+  StopHelp();
+  RNum += 3;
+  LabelRNum->SetText(Text::number(RNum));
+  StudentScore += 10 * int32_t(CorrectWord->GetText().size());
+  WriteScoreLine();
+  NextTimer->SetMode(1);
+  return false;
+}
+
+// Ends a help sequence that is under way, so that it never speaks or shows
+// the letter of another word than the one it was asked for.
+void AuditoryWindow::StopHelp() {
+  HelpTimer->SetMode(0);
+  HTNum = 0;
+  HelpLetter->SetVisible(false);
+}
+
+// ---- Lines of text ------------------------------------------------------------
+
+void AuditoryWindow::WriteScoreLine() {
+  LabelStudentName->SetText(StudentName + "       " + Text::number(StudentScore));
+}
+
+void AuditoryWindow::WriteTitleLine() {
+  SetTitle("Time Remaining: " + Text::number(TimeRemaining) +
+           "            Auditory Words Completed: " + Text::number(AuditoryCount));
 }
