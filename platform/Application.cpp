@@ -22,7 +22,7 @@ Runtime::Runtime(int& argc, char** argv) {
   QApplication::setApplicationName("Lexidash");
   QApplication::setQuitOnLastWindowClosed(false);  // the windows decide (close box)
   Keyboard::InstallTracker();
-  Audio::Init();
+  // Audio opens once the first window is up (see RunEventLoop).
 }
 
 Runtime::~Runtime() = default;
@@ -33,6 +33,9 @@ int Runtime::RunEventLoop(const std::function<void()>& lateStartup) {
   QTimer::singleShot(0, [&] {
     Guard(lateStartup, "_LateStartup");
     if (g_quit) QApplication::exit(g_quitCode);
+    // The audio device takes a while to open: open it once the first window
+    // is on screen (a sound loaded before that opens it itself).
+    QTimer::singleShot(0, [] { Audio::Init(); });
   });
   exitCode_ = QApplication::exec();
   return exitCode_;
