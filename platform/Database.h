@@ -1,28 +1,150 @@
 #pragma once
-// SQLite access for the score database: a connection, record sets from
-// SELECT statements, and records to insert. Statements take bound values.
+// SQLite access for the score database, on Qt SQL's QSQLITE driver: a
+// connection, record sets from SELECT statements, and records to insert.
+// Every value travels as a bound parameter; no value is ever pasted into
+// the text of a statement.
+//
+// A connection never creates its file: connecting to a missing file fails.
+// Each connection object has its own connection name, so several can live
+// at once. A record set holds a copy of its rows, so it stays readable after
+// its connection has gone.
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/Date.h"
 #include "platform/Text.h"
 
 namespace platform {
 
-class SQLiteDatabase {
+// One value of a record set's row. A field of no row (an empty result, or
+// a column that does not exist) is null: it reads as 0 and as the empty text.
+class DatabaseField {
  public:
-  SQLiteDatabase();
-  ~SQLiteDatabase();
+  DatabaseField() = default;
+  explicit DatabaseField(QVariant value) : value_(std::move(value)) {}
+  bool IsNull() const;
+  Text StringValue() const;
+  // The value as a 32-bit integer, clamped to that range; 0 for a null or
+  // a text that is not a number.
+  int32_t IntegerValue() const;
+  int64_t Int64Value() const;
+
+ private:
+  QVariant value_;
 };
 
+// The rows of one select, read through a current-row position that starts at
+// the first row. A select that could not run gives an empty record set.
 class RecordSet {
  public:
   RecordSet();
   ~RecordSet();
+
+  int RecordCount() const { return static_cast<int>(rows_.size()); }
+  int FieldCount() const { return static_cast<int>(names_.size()); }
+  // True when there is no current row (past the last row, or no rows).
+  bool AfterLastRow() const { return current_ >= RecordCount(); }
+  void MoveFirst() { current_ = 0; }
+  void MoveNext();
+  void MoveLast();
+  // The current row's column by name (case-blind) or by position (1-based).
+  DatabaseField Field(const Text& name) const;
+  DatabaseField IdxField(int position) const;
+
+ private:
+  friend class SQLiteDatabase;
+  QStringList names_;
+  std::vector<std::vector<QVariant>> rows_;
+  int current_ = 0;
 };
 
+// A row to insert: column names with values, in the order they were set.
 class DatabaseRecord {
  public:
   DatabaseRecord();
   ~DatabaseRecord();
+
+  void SetColumn(const Text& name, const Text& value);
+  void SetIntegerColumn(const Text& name, int64_t value);
+  // Stored as the date's one text form, "YYYY-MM-DD HH:MM:SS".
+  void SetDateColumn(const Text& name, const Date& value);
+
+  const std::vector<std::pair<Text, QVariant>>& Columns() const { return columns_; }
+
+ private:
+  void Set(const Text& name, QVariant value);
+  std::vector<std::pair<Text, QVariant>> columns_;
 };
+
+class SQLiteDatabase {
+ public:
+  SQLiteDatabase();
+  // Rolls back what was not committed and closes the connection.
+  ~SQLiteDatabase();
+  SQLiteDatabase(const SQLiteDatabase&) = delete;
+  SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+  void SetDatabaseFile(const Text& path);
+  Text DatabaseFile() const { return file_; }
+
+  // Opens the file for reading and writing (reading only when the file is
+  // write-protected) and checks that it is an SQLite database. Never creates
+  // the file. On a connection that is already open it does nothing and
+  // returns true. Returns false when the file is missing, is not a database
+  // or stays locked by another connection for longer than the busy timeout.
+  bool Connect();
+  bool IsConnected() const { return connected_; }
+  // Rolls back what was not committed, then closes.
+  void Close();
+
+  // Runs a SELECT with its bound values (one per '?', in order). When the
+  // statement cannot run (no connection, no such table, a locked file) the
+  // record set is empty and Error() is set.
+  std::unique_ptr<RecordSet> SQLSelect(const Text& sql, const QVariantList& values = {});
+
+  // Inserts the record into the table inside a transaction that Commit ends.
+  // A failed insert leaves nothing behind (its transaction is rolled back)
+  // and sets Error().
+  void InsertRecord(const Text& table, const DatabaseRecord& record);
+  // Commits the open transaction; false when the commit failed (the
+  // transaction is then still open: Rollback ends it).
+  bool Commit();
+  void Rollback();
+
+  // Whether the last operation failed, and the database's message for it.
+  bool Error() const { return error_; }
+  Text ErrorMessage() const { return errorMessage_; }
+
+ private:
+  void SetError(const Text& message);
+  void ClearError();
+
+  Text connectionName_;
+  Text file_;
+  bool connected_ = false;
+  bool inTransaction_ = false;
+  bool error_ = false;
+  Text errorMessage_;
+};
+
+// Settings for the connections made after the call.
+namespace DatabaseSettings {
+// How long a statement waits for a file that another connection holds
+// locked before it fails, in ms (default 500).
+void SetBusyTimeout(int ms);
+int BusyTimeout();
+// Opens every file read-only, as SQLite does by itself for a write-protected
+// file. Tests use it where permissions protect nothing (a root account).
+void SetReadOnly(bool readOnly);
+// Makes the next n inserts fail without touching the file (tests).
+void FailNextInserts(int n);
+// Puts the settings back to their defaults.
+void Reset();
+}  // namespace DatabaseSettings
 
 }  // namespace platform
