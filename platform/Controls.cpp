@@ -158,6 +158,13 @@ void PushButton::Push() {
   Guard(handler, where.c_str());
 }
 
+void PushButton::SetFocus() {
+  if (!Visible()) return;  // a hidden control takes no focus
+  widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool PushButton::HasFocus() const { return Owner() && Owner()->FocusedControl() == this; }
+
 BevelButton::BevelButton(Window* owner, const Text& name) : PushButton(owner, name) {}
 
 // ---- Text field --------------------------------------------------------------

@@ -73,6 +73,9 @@ class PushButton : public Control {
   void SetTextSize(int px);
   // Presses the button as a click does (when visible and enabled).
   void Push();
+  // Gives the button the keyboard focus (a hidden button takes none).
+  void SetFocus();
+  bool HasFocus() const;
 
   std::function<void()> Action;
 
