@@ -2,6 +2,8 @@
 
 #include "app/ExitJournal.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
 
 namespace ModuleLX2 {
 
@@ -21,6 +23,19 @@ void Initialize() {
   RSCount = 0;
   NextIdx = 1;
   rec.reset();
+}
+
+void OpenDBLX() {
+  // The previous connection is closed, not left open beside the new one.
+  if (db) db->Close();
+  db = std::make_unique<platform::SQLiteDatabase>();
+  db->SetDatabaseFile(platform::Files::BesideExecutable("dblx.sqlite"));
+  if (!platform::Files::Exists(platform::Files::BesideExecutable("dblx.sqlite"))) {
+    platform::MsgBox("Could not find the database DBLX");
+  }
+  if (!db->Connect()) {
+    platform::MsgBox("Could not connect to DBLX");
+  }
 }
 
 namespace {
