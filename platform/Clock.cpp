@@ -44,8 +44,10 @@ int64_t Clock::Now() const {
 
 void Clock::Advance(int64_t ms) {
   if (!manual_) return;
-  FireDue(manualNow_ + ms);
-  manualNow_ += ms;
+  // Each timer fires at its own due time; the clock then ends where asked.
+  const int64_t until = manualNow_ + ms;
+  FireDue(until);
+  manualNow_ = until;
 }
 
 void Clock::FireDue(int64_t upTo) {

@@ -58,6 +58,20 @@ TEST_F(TimerTest, CreatedStoppedAndFiresFirstOnePeriodAfterSwitch) {
   EXPECT_EQ(fired, (std::vector<int64_t>{100, 200, 300}));
 }
 
+TEST_F(TimerTest, AdvanceEndsExactlyWhereAskedAlsoWhenTimersFired) {
+  Record(w->A);
+  w->A->SetPeriod(350);
+  w->A->SetMode(2);
+  for (int i = 1; i <= 10; ++i) {
+    Advance(350);
+    ASSERT_EQ(platform::Clock::Instance().Now() - start, 350 * i);
+    ASSERT_EQ(fired.size(), size_t(i));
+  }
+  Advance(700);
+  EXPECT_EQ(fired.size(), 12u);
+  EXPECT_EQ(platform::Clock::Instance().Now() - start, 4200);
+}
+
 TEST_F(TimerTest, ModeOneFiresOnceAndReadsZeroBeforeItsAction) {
   int modeInAction = -1;
   w->A->SetPeriod(50);
