@@ -8,6 +8,7 @@
 #include <QTest>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/LexidashModule.h"
@@ -105,10 +106,11 @@ class AuditoryTest : public ::testing::Test {
     return names;
   }
   // The sounds played, each with its time after the window opened.
-  std::vector<std::pair<QString, int64_t>> PlayedWithTimes() const {
-    std::vector<std::pair<QString, int64_t>> out;
+  std::vector<std::pair<std::string, int64_t>> PlayedWithTimes() const {
+    std::vector<std::pair<std::string, int64_t>> out;
     for (const auto& e : platform::SoundJournal::Entries())
-      if (e.kind == platform::SoundEvent::kPlay) out.push_back({e.name, e.time - openedAt_});
+      if (e.kind == platform::SoundEvent::kPlay)
+        out.push_back({e.name.toStdString(), e.time - openedAt_});
     return out;
   }
 

@@ -30,7 +30,7 @@ TEST_F(IntroTest, PromptsComeAtTheirTimesAndStayUnseen) {
     EXPECT_FALSE(w->CorrectWord->Visible()) << "the prompts are heard, not seen";
   }
   AdvanceTo(kIntroEndMs);
-  const std::vector<std::pair<QString, int64_t>> expected = {
+  const std::vector<std::pair<std::string, int64_t>> expected = {
       {"Popp", 31 * kStepMs}, {"Ready", 4000}, {"Set", 5600}, {"Go1", 7200}};
   EXPECT_EQ(PlayedWithTimes(), expected);
 }

@@ -73,6 +73,8 @@ TEST_F(RoundsTest, KeypadKeysAnswerTheRowsFromTheTop) {
     SCOPED_TRACE(testing::Message() << "RNum2 " << c.row << ", keypad " << c.key);
     AuditoryWindow* w = OpenAtFirstWord(1, {kBig, c.row});
     LM::StudentScore = 100;
+    ASSERT_NE(LabelInRow(w, c.key), nullptr);
+    EXPECT_EQ(LabelInRow(w, c.key)->Name(), c.label) << "the key's row shows the label it answers";
     Keypad(w, c.key);
     if (QString(c.label) == "CorrectWord") {
       EXPECT_EQ(LM::AuditoryCount, 1);
