@@ -189,6 +189,10 @@ void TextFieldWidget::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QLineEdit::keyPressEvent(e);
+  // A key given to the field stays with it, also one the line edit has no use
+  // for (Escape, arrows at the ends, F-keys): it never reaches the window's
+  // KeyDown.
+  e->accept();
 }
 
 TextField::TextField(Window* owner, const Text& name) : Control(owner, name) {

@@ -179,6 +179,15 @@ TEST_F(WindowTest, KeysGoToTheFocusedFieldFirstThenTheWindow) {
   EXPECT_EQ(w->Field->GetText(), "Ab");
 }
 
+TEST_F(WindowTest, KeysTheFocusedFieldHasNoUseForStayWithTheField) {
+  ProbeWindow* w = ProbeWindow::Instance();
+  w->Field->SetFocus();
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Up, Qt::Key_F1, Qt::Key_PageDown})
+    QTest::keyClick(w->Field->widget(), key);
+  ASSERT_EQ(w->keys.size(), 4u);
+  for (const std::string& k : w->keys) EXPECT_EQ(k.rfind("field:", 0), 0u) << k;
+}
+
 TEST_F(WindowTest, ReturnInTheFieldPressesTheDefaultButton) {
   ProbeWindow* w = ProbeWindow::Instance();
   w->Field->SetFocus();
