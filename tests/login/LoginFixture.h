@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "app/LexidashModule.h"
@@ -13,6 +14,9 @@
 #include "platform/Sound.h"
 #include "support/Fixtures.h"
 #include "windows/login/LoginWindow.h"
+
+// Texts print as text in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace login_test {
 

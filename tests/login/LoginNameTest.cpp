@@ -142,4 +142,16 @@ TEST_F(LoginNameTest, ANewStudentGetsAFreshWindowWithTheIntroAgain) {
   EXPECT_TRUE(again->CanvasA->Visible());
 }
 
+TEST_F(LoginNameTest, KeysTypedInTheFieldNeverReachTheWindow) {
+  // Keys the field has no use for (Escape, arrows, Tab) still belong to the
+  // field: the window does not ask for the name again.
+  QTest::keyClicks(field_->widget(), "Al");
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Up, Qt::Key_F1, Qt::Key_PageDown}) {
+    SCOPED_TRACE(key);
+    const size_t mark = Mark();
+    QTest::keyClick(field_->widget(), key);
+    EXPECT_EQ(JournalFrom(mark), (std::vector<QString>{"Stop TypeName", "Play SofterClick"}));
+  }
+  EXPECT_EQ(field_->GetText(), "Al");
+}
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "platform/Sound.h"
 #include "support/Fixtures.h"
 #include "windows/mainmenu/MainMenuWindow.h"
+
+// Texts print as text in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace menu_test {
 
