@@ -143,8 +143,8 @@ TEST_F(LoginNameTest, ANewStudentGetsAFreshWindowWithTheIntroAgain) {
 }
 
 TEST_F(LoginNameTest, KeysTypedInTheFieldNeverReachTheWindow) {
-  // Keys the field has no use for (Escape, arrows, Tab) still belong to the
-  // field: the window does not ask for the name again.
+  // Keys the field has no use for (Escape, arrows, F-keys) still belong to
+  // the field: the window does not ask for the name again.
   QTest::keyClicks(field_->widget(), "Al");
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Up, Qt::Key_F1, Qt::Key_PageDown}) {
     SCOPED_TRACE(key);
@@ -154,4 +154,5 @@ TEST_F(LoginNameTest, KeysTypedInTheFieldNeverReachTheWindow) {
   }
   EXPECT_EQ(field_->GetText(), "Al");
 }
+
 }  // namespace
