@@ -75,7 +75,7 @@ class MainMenuWindow : public platform::WindowClass<MainMenuWindow> {
   void GamePageTimer_Action();
   void VisualShiftTimer_Action();
 
-  // A level choice, by click (closeAtOnce for auditory level 1) or by key.
+  // A level choice, by a click on its picture or by its key.
   void StartAuditory(int level, bool byClick);
   void StartVisual(int level);
   platform::Canvas* AuditoryLevel(int level) const;
