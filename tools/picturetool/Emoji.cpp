@@ -5,14 +5,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 namespace {
 
-// Qt SVG knows links only as xlink:href.
-QString WithXlink(QString body) {
+// Qt SVG knows links only as xlink:href, and needs a blank between the
+// functions of a transform list ("rotate(8)scale(1 .9)").
+QString ForQtSvg(QString body) {
   body.replace(QLatin1String(" href=\""), QLatin1String(" xlink:href=\""));
   body.replace(QLatin1String(" xlink:xlink:href=\""), QLatin1String(" xlink:href=\""));
+  static const QRegularExpression joined("\\)(?=[a-zA-Z])");
+  body.replace(joined, ") ");
   return body;
 }
 
@@ -247,7 +251,7 @@ bool EmojiSet::Has(const QString& name) const {
 QByteArray EmojiSet::Svg(const QString& name) const {
   Icon icon;
   if (!Resolve(name, &icon)) return {};
-  QString body = WithXlink(icon.body);
+  QString body = ForQtSvg(icon.body);
   QStringList transforms;
   double cx = icon.left + icon.width / 2, cy = icon.top + icon.height / 2;
   if (icon.rotate) transforms << QString("rotate(%1 %2 %3)").arg(icon.rotate * 90).arg(cx).arg(cy);

@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QTextStream>
 #include <atomic>
@@ -255,6 +256,9 @@ int main(int argc, char** argv) {
   // Text needs a GUI application; no window is ever shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // A few icons link gradients in ways Qt SVG does not follow; it then draws
+  // them without that layer, which looks right, so its warnings are noise.
+  QLoggingCategory::setFilterRules("qt.svg.warning=false");
   QCommandLineParser args;
   args.addOptions({
       {"table", "picture table", "file"},
