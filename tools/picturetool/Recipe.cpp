@@ -516,7 +516,6 @@ void Banner(Ctx& c, const Args& a) {
   QString text = a.Str(0);
   QColor col = a.pos.size() > 1 ? a.Color(1) : QColor("#1e88e5");
   double W = c.size.width(), H = c.size.height();
-  c.p.fillRect(QRectF(0, 0, W, H), Qt::white);
   QRectF r(1.5, 1.5, W - 3, H - 3);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, col.lighter(135));
@@ -540,7 +539,6 @@ void Button(Ctx& c, const Args& a) {
   QString text = a.Str(0);
   QColor col = a.pos.size() > 1 ? a.Color(1) : QColor("#43a047");
   double W = c.size.width(), H = c.size.height();
-  c.p.fillRect(QRectF(0, 0, W, H), Qt::white);
   QRectF r(1.5, 1.5, W - 3, H - 3);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, col.lighter(140));
@@ -706,8 +704,9 @@ QStringList Recipe::Emoji() const {
   return out;
 }
 
-bool Recipe::Draw(QImage* canvas, const EmojiSet& emoji, QString* error) const {
-  canvas->fill(Qt::white);
+bool Recipe::Draw(QImage* canvas, const EmojiSet& emoji, bool transparent,
+                  QString* error) const {
+  canvas->fill(transparent ? QColor(Qt::transparent) : QColor(Qt::white));
   QPainter p(canvas);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);

@@ -15,7 +15,7 @@ class Recipe {
   bool Parse(const QString& text, QString* error);
   // Draws the recipe on a canvas of the given size; false and a message when
   // a command cannot be drawn (unknown verb or emoji, bad arguments).
-  bool Draw(QImage* canvas, const EmojiSet& emoji, QString* error) const;
+  bool Draw(QImage* canvas, const EmojiSet& emoji, bool transparent, QString* error) const;
   // Every emoji the recipe names.
   QStringList Emoji() const;
 

@@ -113,7 +113,10 @@ bool DrawRow(const Row& r, const EmojiSet& emoji, QImage* img, QString* error) {
   Recipe recipe;
   if (!recipe.Parse(r.recipe, error)) return false;
   *img = QImage(r.size, QImage::Format_ARGB32_Premultiplied);
-  return recipe.Draw(img, emoji, error);
+  // Buttons, banners and the help button stand on the windows' own colour:
+  // their PNGs keep transparent corners. Word pictures are whole cards.
+  const bool transparent = r.file.endsWith(".png") && r.size != QSize(200, 200);
+  return recipe.Draw(img, emoji, transparent, error);
 }
 
 int Generate(const QCommandLineParser& args) {
