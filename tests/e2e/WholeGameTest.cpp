@@ -1,0 +1,187 @@
+// Whole visits, driven as a child drives them: the login window, the main
+// menu, an auditory game played by mouse to its end, the score window with
+// the new row, the profile, and the way back.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/Lexidash.h"
+#include "app/LexidashModule.h"
+#include "games/auditory/AuditoryWindow.h"
+#include "platform/Application.h"
+#include "platform/Database.h"
+#include "platform/Date.h"
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+#include "scores/ProfileWindow.h"
+#include "scores/ScoreWindow.h"
+#include "scores/ScoresFixture.h"
+#include "support/Fixtures.h"
+#include "windows/login/LoginWindow.h"
+#include "windows/mainmenu/MainMenuWindow.h"
+
+namespace LM = LexidashModule;
+using testsupport::Advance;
+
+namespace {
+
+class WholeGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::ResetAll();
+    platform::DatabaseSettings::Reset();
+    platform::Date::SetFixedNow(QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0)));
+    folder_ = std::make_unique<testsupport::TempExeFolder>();
+    // The generated media when the build made them, else a few stand-ins.
+    const QString built = testsupport::BuiltTree() + "/Resources";
+    if (!testsupport::BuiltTree().isEmpty() && QDir(built).exists()) {
+      QDir(folder_->Resources()).removeRecursively();
+      ASSERT_TRUE(QFile::link(built, folder_->Resources()));
+      realMedia_ = true;
+    } else {
+      for (const char* name : {"Click.mp3", "Chimes.mp3", "Tada.mp3", "Ready.mp3", "SoftClick.mp3"})
+        folder_->WriteResource(name, testsupport::TinyMp3());
+    }
+    scores_test::MakeDatabase(DbPath());
+  }
+  void TearDown() override {
+    testsupport::ResetAll();
+    platform::DatabaseSettings::Reset();
+    folder_.reset();
+  }
+
+  QString DbPath() const { return folder_->Bin() + "/dblx.sqlite"; }
+
+  std::vector<scores_test::Row> Rows() const {
+    std::vector<scores_test::Row> rows;
+    scores_test::Direct d(DbPath());
+    QSqlQuery q(d.db());
+    q.exec("SELECT Idx, Name, Score, Date, Game FROM Scores ORDER BY Idx");
+    while (q.next())
+      rows.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong(),
+                      q.value(3).toString(), q.value(4).toString()});
+    return rows;
+  }
+
+  // Start-up to the name prompt, then a name and Return.
+  void LogIn(const QString& name) {
+    Lexidash::EarlyStartup();
+    Lexidash::MakeDefaultView();
+    LoginWindow* login = LoginWindow::Current();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->Title(), "Tallbrook's Lexidash 1.25");
+    Advance(350 * 53);  // the whole intro, to the name prompt
+    ASSERT_TRUE(login->NameField->Visible());
+    ASSERT_TRUE(login->NameField->HasFocus());
+    QTest::keyClicks(login->NameField->widget(), name);
+    QTest::keyClick(login->NameField->widget(), Qt::Key_Return);
+    testsupport::ProcessEvents();
+    ASSERT_EQ(LoginWindow::Current(), nullptr);
+    ASSERT_NE(MainMenuWindow::Current(), nullptr);
+    EXPECT_EQ(LM::StudentName, name);
+  }
+
+  // Plays the auditory game that is open by clicking the spoken word every
+  // time, until the score window takes over. Returns the words answered.
+  int PlayAuditoryByMouse() {
+    AuditoryWindow* game = AuditoryWindow::Current();
+    EXPECT_NE(game, nullptr);
+    if (!game) return 0;
+    int answered = 0;
+    for (int guard = 0; guard < 2000 && !ScoreWindow::Current(); ++guard) {
+      if (AuditoryWindow::Current() == game && game->CorrectWord->Visible() &&
+          LM::SelectionStatus == 0 && LM::TimeRemaining > 0 &&
+          game->CorrectWord->GetText() == LM::ThisWord) {
+        QTest::mouseClick(game->CorrectWord->widget(), Qt::LeftButton);
+        if (LM::SelectionStatus == 1) ++answered;
+      }
+      Advance(100);
+    }
+    testsupport::ProcessEvents();
+    return answered;
+  }
+
+  std::unique_ptr<testsupport::TempExeFolder> folder_;
+  bool realMedia_ = false;
+};
+
+TEST_F(WholeGame, AnAuditoryGameFromLoginToProfile) {
+  LogIn("Ann");
+  MainMenuWindow* menu = MainMenuWindow::Current();
+  QTest::mouseClick(menu->Level_A1->widget(), Qt::LeftButton);
+  testsupport::ProcessEvents();
+  ASSERT_NE(AuditoryWindow::Current(), nullptr);
+  EXPECT_EQ(MainMenuWindow::Current(), nullptr);  // level 1 closes the menu at once
+  EXPECT_EQ(LM::GameType, "Auditory");
+  EXPECT_EQ(LM::GameLevel, 1);
+
+  int answered = PlayAuditoryByMouse();
+  EXPECT_EQ(answered, 45);  // the whole block of the level
+  ScoreWindow* score = ScoreWindow::Current();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(AuditoryWindow::Current(), nullptr);
+
+  // The game is stored and listed, highlighted, with the final score.
+  auto rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].name, "Ann");
+  EXPECT_EQ(rows[0].game, "Auditory Level 1");
+  EXPECT_EQ(rows[0].date, "2026-12-12 10:30:00");
+  EXPECT_GT(rows[0].score, 0);
+  ASSERT_EQ(score->DataList->ListCount(), 1);
+  EXPECT_EQ(score->DataList->ListIndex(), 0);
+  EXPECT_EQ(score->LabelStudentScore->GetText(), QString::number(rows[0].score));
+  EXPECT_TRUE(platform::MessageBoxes::Shown().empty());
+
+  // The profile shows the best score of the level.
+  QTest::mouseClick(score->ButtonProfile->widget(), Qt::LeftButton);
+  testsupport::ProcessEvents();
+  ProfileWindow* profile = ProfileWindow::Current();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->AScore1, rows[0].score);
+  EXPECT_EQ(profile->GrandTotal, rows[0].score);
+  EXPECT_TRUE(profile->LabelHighestA1->GetText().contains(QString::number(rows[0].score)));
+
+  // Menu, then a second game that is abandoned by the title label: quitting
+  // stores nothing.
+  QTest::mouseClick(profile->ButtonMenu->widget(), Qt::LeftButton);
+  testsupport::ProcessEvents();
+  menu = MainMenuWindow::Current();
+  ASSERT_NE(menu, nullptr);
+  QTest::mouseClick(menu->Level_A2->widget(), Qt::LeftButton);
+  Advance(2000);
+  testsupport::ProcessEvents();
+  AuditoryWindow* second = AuditoryWindow::Current();
+  ASSERT_NE(second, nullptr);
+  Advance(20000);
+  QTest::mouseClick(second->LabelLexidash->widget(), Qt::LeftButton);
+  EXPECT_TRUE(platform::QuitRequested());
+  EXPECT_EQ(platform::QuitCode(), 0);
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(WholeGame, AGameLostToTheClockWithNoPointsStoresNothing) {
+  LogIn("O'Brien");
+  QTest::mouseClick(MainMenuWindow::Current()->Level_A3->widget(), Qt::LeftButton);
+  Advance(2000);
+  testsupport::ProcessEvents();
+  ASSERT_NE(AuditoryWindow::Current(), nullptr);
+  // Nothing answered: the countdown runs out, the results show, and the score
+  // window opens 12 s later.
+  Advance(8000 + 132 * 1100 + 12000 + 500);
+  testsupport::ProcessEvents();
+  ScoreWindow* score = ScoreWindow::Current();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->LabelStudentScore->GetText(), "0");
+  EXPECT_TRUE(Rows().empty());
+
+  // New player: back to the login window.
+  QTest::mouseClick(score->ButtonNew->widget(), Qt::LeftButton);
+  testsupport::ProcessEvents();
+  EXPECT_NE(LoginWindow::Current(), nullptr);
+  EXPECT_EQ(ScoreWindow::Current(), nullptr);
+}
+
+}  // namespace
