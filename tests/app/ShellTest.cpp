@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -193,6 +194,36 @@ TEST_F(ShellTest, ExitPassReleasesSoundsTextsMenuBarThenDatabaseObjects) {
   EXPECT_TRUE(LM::W[3].isEmpty());
   EXPECT_TRUE(LM::Version.isEmpty());
   EXPECT_EQ(ModuleLX2::myDate, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellTest, EditItemsActOnTheFocusedNameField) {
+  Lexidash::MakeDefaultView();
+  LoginWindow* w = LoginWindow::Current();
+  ASSERT_NE(w, nullptr);
+  testsupport::Advance(350 * 53);  // to the name prompt
+  ASSERT_TRUE(w->NameField->Visible());
+  w->NameField->SetFocus();
+  QApplication::setActiveWindow(w->widget());
+  w->NameField->SetText("Ann");
+  auto trigger = [&](const char* name) {
+    QAction* a = FindAction(w->widget(), name);
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+  };
+  trigger("EditSelectAll");
+  trigger("EditCopy");
+  trigger("EditPaste");
+  trigger("EditPaste");
+  EXPECT_EQ(w->NameField->GetText(), "AnnAnn");
+  trigger("EditUndo");
+  EXPECT_EQ(w->NameField->GetText(), "Ann");
+  trigger("EditSelectAll");
+  trigger("EditClear");
+  EXPECT_EQ(w->NameField->GetText(), "");
 }
 
 }  // namespace
