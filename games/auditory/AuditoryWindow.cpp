@@ -245,11 +245,13 @@ bool AuditoryWindow::LabelLexidash_MouseDown(platform::Label*, int, int) {
 
 void AuditoryWindow::NextTimer_Action(platform::Timer*) {
   Sounds::Play(Sounds::SofterClick());
-  SelectionStatus = 0;
   WrapWordNumber();
   if (AuditoryCount < 47) {
-    // No round starts once the game is over.
+    // No round starts once the game is over. The word answered last stays
+    // answered then: only a new word takes an answer again, so no word can
+    // score twice.
     if (TimeRemaining > 0 && phase_ == Phase::Play) {
+      SelectionStatus = 0;
       StopHelp();
       SelectNextWord();
       ShuffleChoices();

@@ -258,7 +258,11 @@ TEST_F(RoundsTest, NoWordComesOnceTheTimeIsUp) {
   platform::SoundJournal::Clear();
   testsupport::Advance(kNextWordMs);
   EXPECT_EQ(Played(), QStringList({"SofterClick"}));
-  EXPECT_EQ(LM::SelectionStatus, 0);
+  // The word already answered takes no second answer.
+  EXPECT_EQ(LM::SelectionStatus, 1);
+  const int32_t score = LM::StudentScore;
+  Click(w->CorrectWord);
+  EXPECT_EQ(LM::StudentScore, score);
   EXPECT_EQ(w->CorrectWord->GetText(), "big");
   EXPECT_FALSE(w->WrongWord1->Visible());
   EXPECT_EQ(w->LabelRNum->GetText(), "3");
