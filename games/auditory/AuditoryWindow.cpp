@@ -332,10 +332,15 @@ bool AuditoryWindow::Event_KeyDown(const Text&) {
   // Every key held now counts, whichever key raised the event. An answer can
   // end the game, so each test looks at the phase again.
   static constexpr int kRowKeys[4] = {Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4};
+  // The keypad and H act on the word on show: none before the first word,
+  // none once Escape has taken the words away.
+  auto wordOnShow = [this] {
+    return phase_ == Phase::Play && wordPresented_ && CorrectWord->Visible();
+  };
   for (int row = 1; row <= 4; ++row) {
-    if (phase_ == Phase::Play && wordPresented_ && AsyncKeyDown(kRowKeys[row - 1])) AnswerRow(row);
+    if (wordOnShow() && AsyncKeyDown(kRowKeys[row - 1])) AnswerRow(row);
   }
-  if (phase_ == Phase::Play && wordPresented_ && AsyncKeyDown(Key::H) && SelectionStatus == 0) {
+  if (wordOnShow() && AsyncKeyDown(Key::H) && SelectionStatus == 0) {
     HelpRequest();
   }
   if (phase_ == Phase::Play && AsyncKeyDown(Key::Escape)) {

@@ -238,6 +238,19 @@ TEST_F(RoundsTest, EscapeClearsTheBoardAndEndsTheGameOnTheSecondTick) {
   EXPECT_EQ(w->FinalAScore, 70);
 }
 
+TEST_F(RoundsTest, AfterEscapeNoWordIsOnShowForTheKeypadOrH) {
+  AuditoryWindow* w = OpenAtFirstWord(1, {kBig, 1});
+  LM::StudentScore = 70;
+  Key(w, Qt::Key_Escape);
+  for (int digit = 1; digit <= 4; ++digit) Keypad(w, digit);
+  Key(w, Qt::Key_H);
+  EXPECT_EQ(LM::AuditoryCount, 0);
+  EXPECT_EQ(LM::StudentScore, 70);
+  EXPECT_EQ(LM::TimeRemaining, 2);
+  EXPECT_EQ(w->HelpTimer->Mode(), 0);
+  EXPECT_EQ(w->NextTimer->Mode(), 0);
+}
+
 TEST_F(RoundsTest, EscapeDuringThePauseStillLetsTheNextWordCome) {
   AuditoryWindow* w = OpenAtFirstWord(1, {kBig, 1, 4});
   Click(w->CorrectWord);
