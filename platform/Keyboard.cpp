@@ -30,6 +30,18 @@ int CodeOf(int qtKey, bool keypad) {
       case Qt::Key_9: return Key::Keypad9;
       case Qt::Key_Enter: return Key::KeypadEnter;
       case Qt::Key_Period: return Key::KeypadDecimal;
+      // The same physical keys with Num Lock off.
+      case Qt::Key_Insert: return Key::Keypad0;
+      case Qt::Key_End: return Key::Keypad1;
+      case Qt::Key_Down: return Key::Keypad2;
+      case Qt::Key_PageDown: return Key::Keypad3;
+      case Qt::Key_Left: return Key::Keypad4;
+      case Qt::Key_Clear: return Key::Keypad5;
+      case Qt::Key_Right: return Key::Keypad6;
+      case Qt::Key_Home: return Key::Keypad7;
+      case Qt::Key_Up: return Key::Keypad8;
+      case Qt::Key_PageUp: return Key::Keypad9;
+      case Qt::Key_Delete: return Key::KeypadDecimal;
       default: break;
     }
   }

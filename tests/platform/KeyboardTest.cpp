@@ -31,6 +31,9 @@ TEST(KeyMapping, QtKeysMapToVirtualKeyCodes) {
       {Qt::Key_5, true, 87},       {Qt::Key_6, false, 22},     {Qt::Key_0, false, 29},
       {Qt::Key_9, true, 92},       {Qt::Key_Z, false, 6},      {Qt::Key_Q, false, 12},
       {Qt::Key_F1, false, -1},
+      // The keypad with Num Lock off: the same physical keys.
+      {Qt::Key_End, true, 83},     {Qt::Key_Down, true, 84},   {Qt::Key_PageDown, true, 85},
+      {Qt::Key_Left, true, 86},    {Qt::Key_Clear, true, 87},  {Qt::Key_Down, false, -1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Keyboard::CodeOf(c.qtKey, c.keypad), c.code)
