@@ -18,6 +18,7 @@ struct Settings {
   int busyTimeoutMs = 500;
   bool readOnly = false;
   int failNextInserts = 0;
+  int failNextConnects = 0;
 };
 
 Settings& CurrentSettings() {
@@ -146,7 +147,12 @@ bool SQLiteDatabase::Connect() {
     SetError("No database file");
     return false;
   }
-  const Settings& settings = CurrentSettings();
+  Settings& settings = CurrentSettings();
+  if (settings.failNextConnects > 0) {
+    --settings.failNextConnects;
+    SetError("database is locked");
+    return false;
+  }
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   db.setDatabaseName(FileUri(file_, settings.readOnly));
   db.setConnectOptions(
@@ -292,6 +298,7 @@ void SetBusyTimeout(int ms) { CurrentSettings().busyTimeoutMs = ms; }
 int BusyTimeout() { return CurrentSettings().busyTimeoutMs; }
 void SetReadOnly(bool readOnly) { CurrentSettings().readOnly = readOnly; }
 void FailNextInserts(int n) { CurrentSettings().failNextInserts = std::max(0, n); }
+void FailNextConnects(int n) { CurrentSettings().failNextConnects = std::max(0, n); }
 void Reset() { CurrentSettings() = Settings(); }
 }  // namespace DatabaseSettings
 

@@ -143,6 +143,8 @@ int BusyTimeout();
 void SetReadOnly(bool readOnly);
 // Makes the next n inserts fail without touching the file (tests).
 void FailNextInserts(int n);
+// Makes the next n connects fail as on a file locked too long (tests).
+void FailNextConnects(int n);
 // Puts the settings back to their defaults.
 void Reset();
 }  // namespace DatabaseSettings

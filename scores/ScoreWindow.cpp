@@ -120,10 +120,7 @@ void ScoreWindow::Event_Open() {
 
   OpenDBLX();
 
-  rs = db->SQLSelect(kLastRecordSql);
-  rs->MoveFirst();
-  const int64_t lastIdx = rs->Field("Idx").IntegerValue();
-  NextIdx = static_cast<int32_t>(std::min<int64_t>(lastIdx + 1, std::numeric_limits<int32_t>::max()));
+  nextIdxKnown_ = ReadNextIdx();
 
   if (StudentScore > 0) InsertScore2();
 
@@ -177,12 +174,31 @@ void ScoreWindow::Event_Open() {
   StudentScore = 0;
 }
 
+bool ScoreWindow::ReadNextIdx() {
+  using namespace ModuleLX2;
+  rs = db->SQLSelect(kLastRecordSql);
+  if (db->Error()) return false;
+  rs->MoveFirst();
+  const int64_t lastIdx = rs->Field("Idx").IntegerValue();
+  NextIdx = static_cast<int32_t>(std::min<int64_t>(lastIdx + 1, std::numeric_limits<int32_t>::max()));
+  return true;
+}
+
 void ScoreWindow::InsertScore2() {
   using namespace ModuleLX2;
   using namespace LexidashModule;
 
   if (!db || !db->Connect()) {
     platform::MsgBox("Cound not connect to dblx database...");
+    return;
+  }
+  // The file could not be read when the window opened but can be now: the
+  // new row's number comes from the table as it is, never a guessed 1.
+  if (!nextIdxKnown_) nextIdxKnown_ = ReadNextIdx();
+  if (!nextIdxKnown_) {
+    platform::MsgBox(
+        "Lexidash was prevented from saving this score...Tallbrook folder (and contents) must "
+        "be Read AND Write");
     return;
   }
   GameTypeLevel = GameType + " Level " + Text::number(GameLevel);

@@ -27,6 +27,9 @@ class ScoreWindow : public platform::WindowClass<ScoreWindow> {
 
  private:
   void CreateControls0();
+  // Sets NextIdx from the last row of the table; false when it cannot be read.
+  bool ReadNextIdx();
+  bool nextIdxKnown_ = false;
 
   void ButtonPlayAgain_Action();
   void ButtonNew_Action();

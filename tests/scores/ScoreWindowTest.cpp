@@ -69,6 +69,18 @@ TEST_F(ScoreWindowTest, TheNewRowTakesTheLastIdxPlusOneWhateverTheOrderOfInserti
   }
 }
 
+TEST_F(ScoreWindowTest, AFileThatCouldNotBeReadAtOpeningStillGivesTheNextIdx) {
+  // The first connect fails (a lock held too long), the second one in the
+  // insert succeeds: the new row still follows the last one.
+  for (int idx : {1, 2, 3, 4, 5}) AddRow({idx, "Bob", 100, "2023-01-02 10:00:00", "Visual Level 1"});
+  platform::DatabaseSettings::FailNextConnects(1);
+  Open(1450);
+  EXPECT_EQ(Messages(), std::vector<QString>{kNoConnect});
+  const std::vector<Row> rows = Rows();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows.back(), (Row{6, "Ann", 1450, kOpenText, "Auditory Level 3"}));
+}
+
 TEST_F(ScoreWindowTest, AGameThatScoredNothingIsNotStored) {
   AddRow({1, "Ann", 900, "2023-01-02 10:00:00", "Visual Level 1"});
   AddRow({2, "Ann", 2500, "2023-01-03 10:00:00", "Auditory Level 2"});
