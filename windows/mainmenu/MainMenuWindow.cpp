@@ -253,19 +253,16 @@ bool MainMenuWindow::Event_KeyDown(const Text& key) {
     for (int level = 1; level <= kLevels; ++level) AuditoryLevel(level)->SetVisible(false);
   }
   // Each digit that is down acts in turn and sees what the earlier ones did.
-  static void (MainMenuWindow::*const runA[5])() = {
-      &MainMenuWindow::RunA1, &MainMenuWindow::RunA2, &MainMenuWindow::RunA3,
-      &MainMenuWindow::RunA4, &MainMenuWindow::RunA5};
-  static void (MainMenuWindow::*const runV[5])() = {
-      &MainMenuWindow::RunV1, &MainMenuWindow::RunV2, &MainMenuWindow::RunV3,
-      &MainMenuWindow::RunV4, &MainMenuWindow::RunV5};
   for (int n = 1; n <= 5; ++n) {
     for (int code : {kLevelKeys[n - 1].mainRow, kLevelKeys[n - 1].keypad}) {
       if (!AsyncKeyDown(code)) continue;
-      if (AuditoryLevel(n)->Visible()) {
-        (this->*runA[n - 1])();
-      } else {
-        (this->*runV[n - 1])();
+      const bool auditory = AuditoryLevel(n)->Visible();
+      switch (n) {
+        case 1: auditory ? RunA1() : RunV1(); break;
+        case 2: auditory ? RunA2() : RunV2(); break;
+        case 3: auditory ? RunA3() : RunV3(); break;
+        case 4: auditory ? RunA4() : RunV4(); break;
+        case 5: auditory ? RunA5() : RunV5(); break;
       }
     }
   }
