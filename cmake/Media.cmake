@@ -48,8 +48,15 @@ add_custom_command(
   COMMENT "Recording the sounds"
   VERBATIM)
 
+# A file removed from Resources by hand is made again at the next build.
+add_custom_target(media-check
+  COMMAND ${CMAKE_COMMAND} -DRESOURCES=${LEXIDASH_RESOURCES} -DWORK=${LEXIDASH_MEDIA_WORK}
+          -DASSETS=${CMAKE_SOURCE_DIR}/assets -P ${CMAKE_SOURCE_DIR}/cmake/CheckMedia.cmake
+  VERBATIM)
+
 add_custom_target(media ALL
   DEPENDS ${LEXIDASH_MEDIA_WORK}/pictures.stamp ${LEXIDASH_MEDIA_WORK}/sounds.stamp)
+add_dependencies(media media-check)
 
 # `cmake --build build --target contact-sheet` (or tools/contact-sheet):
 # all pictures in one labelled grid, build/contact-sheet.png.

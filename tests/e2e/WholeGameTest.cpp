@@ -5,12 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "app/Lexidash.h"
 #include "app/LexidashModule.h"
 #include "games/auditory/AuditoryWindow.h"
 #include "platform/Application.h"
+#include "platform/Dispatch.h"
 #include "platform/Database.h"
 #include "platform/Date.h"
 #include "platform/MessageBox.h"
@@ -182,6 +184,35 @@ TEST_F(WholeGame, AGameLostToTheClockWithNoPointsStoresNothing) {
   testsupport::ProcessEvents();
   EXPECT_NE(LoginWindow::Current(), nullptr);
   EXPECT_EQ(ScoreWindow::Current(), nullptr);
+}
+
+TEST_F(WholeGame, WithNoMediaAtAllEveryWindowStillWorks) {
+  // A missing sound or picture is skipped: no handler stops half-way.
+  // The folder may be a link to the built media: remove the link, never
+  // what it points at.
+  const QFileInfo resources(folder_->Resources());
+  if (resources.isSymLink())
+    ASSERT_TRUE(QFile::remove(folder_->Resources()));
+  else
+    ASSERT_TRUE(QDir(folder_->Resources()).removeRecursively());
+  ASSERT_FALSE(QFileInfo::exists(folder_->Resources()));
+  LogIn("Ann");
+  QTest::mouseClick(MainMenuWindow::Current()->Level_A1->widget(), Qt::LeftButton);
+  testsupport::ProcessEvents();
+  EXPECT_EQ(PlayAuditoryByMouse(), 45);
+  ScoreWindow* score = ScoreWindow::Current();
+  ASSERT_NE(score, nullptr);
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(score->DataList->ListIndex(), 0);
+  QTest::mouseClick(score->ButtonProfile->widget(), Qt::LeftButton);
+  testsupport::ProcessEvents();
+  ProfileWindow* profile = ProfileWindow::Current();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->AScore1, Rows()[0].score);
+  QTest::mouseClick(profile->ButtonQuit->widget(), Qt::LeftButton);
+  EXPECT_TRUE(platform::QuitRequested());
+  EXPECT_TRUE(platform::SoundJournal::Entries().empty());
+  EXPECT_TRUE(platform::UnhandledErrors().empty());
 }
 
 }  // namespace
