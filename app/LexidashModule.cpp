@@ -4,29 +4,30 @@
 
 namespace LexidashModule {
 
+// Start values are given by Initialize, the start-up pass.
 Text StudentName;
-int32_t RNum = 1;
-int32_t RNum2 = 0;
+int32_t RNum;
+int32_t RNum2;
 Text ThisWord;
-Text Version = "1.25";
-int32_t HelpNumber = 0;
+Text Version;
+int32_t HelpNumber;
 Text GameType;
-int32_t HTNum = 0;
-int32_t GameLevel = 1;
-int32_t RSGNum = 0;
-int32_t StudentScore = 0;
-int32_t WBTNum = 0;
-int32_t VSTNum = 0;
-int32_t LSTNum = 0;
-int32_t TimeRemaining = 60;
-int32_t AuditoryCount = 0;
-int32_t VisualCount = 0;
+int32_t HTNum;
+int32_t GameLevel;
+int32_t RSGNum;
+int32_t StudentScore;
+int32_t WBTNum;
+int32_t VSTNum;
+int32_t LSTNum;
+int32_t TimeRemaining;
+int32_t AuditoryCount;
+int32_t VisualCount;
 Text TimeString;
 Text GameTypeLevel;
 Text FirstLetter;
-int32_t VHelpNum = 0;
-int32_t BonusTime = 0;
-int32_t SelectionStatus = 0;
+int32_t VHelpNum;
+int32_t BonusTime;
+int32_t SelectionStatus;
 
 Text W[kWordSlots + 1];
 

@@ -299,24 +299,25 @@ bool AuditoryWindow::CorrectWord_MouseDown(platform::Label*, int, int) {
   return false;
 }
 
-bool AuditoryWindow::WrongWord1_MouseDown(platform::Label*, int, int) {
-  if (phase_ != Phase::Play) return false;
-  WrongWord1->SetVisible(false);
+// A click on one of the three wrong words: it goes, and the pick is scored.
+void AuditoryWindow::WrongWordPicked(platform::Label* label) {
+  if (phase_ != Phase::Play) return;
+  label->SetVisible(false);
   WrongSelection();
+}
+
+bool AuditoryWindow::WrongWord1_MouseDown(platform::Label* label, int, int) {
+  WrongWordPicked(label);
   return false;
 }
 
-bool AuditoryWindow::WrongWord2_MouseDown(platform::Label*, int, int) {
-  if (phase_ != Phase::Play) return false;
-  WrongWord2->SetVisible(false);
-  WrongSelection();
+bool AuditoryWindow::WrongWord2_MouseDown(platform::Label* label, int, int) {
+  WrongWordPicked(label);
   return false;
 }
 
-bool AuditoryWindow::WrongWord3_MouseDown(platform::Label*, int, int) {
-  if (phase_ != Phase::Play) return false;
-  WrongWord3->SetVisible(false);
-  WrongSelection();
+bool AuditoryWindow::WrongWord3_MouseDown(platform::Label* label, int, int) {
+  WrongWordPicked(label);
   return false;
 }
 

@@ -46,6 +46,7 @@ class AuditoryWindow : public platform::WindowClass<AuditoryWindow> {
   bool WrongWord1_MouseDown(platform::Label* label, int x, int y);
   bool WrongWord2_MouseDown(platform::Label* label, int x, int y);
   bool WrongWord3_MouseDown(platform::Label* label, int x, int y);
+  void WrongWordPicked(platform::Label* label);
   void NextTimer_Action(platform::Timer* timer);
   bool LabelLexidash_MouseDown(platform::Label* label, int x, int y);
   bool CanvasWordsAuditory_MouseDown(platform::Canvas* canvas, int x, int y);
