@@ -170,6 +170,11 @@ BevelButton::BevelButton(Window* owner, const Text& name) : PushButton(owner, na
 // ---- Text field --------------------------------------------------------------
 
 void TextFieldWidget::keyPressEvent(QKeyEvent* e) {
+  // A modifier alone is no key press; it only modifies the next key.
+  if (Keyboard::IsModifierKey(e)) {
+    QLineEdit::keyPressEvent(e);
+    return;
+  }
   bool handled = false;
   if (owner_->KeyDown && owner_->Visible()) {
     std::string where = owner_->Name().toStdString() + "_KeyDown";

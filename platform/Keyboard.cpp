@@ -67,8 +67,62 @@ int CodeOf(int qtKey, bool keypad) {
   }
 }
 
+int CodeOfScanCode(unsigned scanCode) {
+  // X11/evdev scan codes of the keys the windows read, each with the code of
+  // the key at that place on a US keyboard.
+  static const struct {
+    unsigned scan;
+    int code;
+  } table[] = {
+      {9, Key::Escape},
+      {10, Key::Digit1}, {11, Key::Digit2}, {12, Key::Digit3}, {13, Key::Digit4},
+      {14, Key::Digit5}, {15, Key::Digit6}, {16, Key::Digit7}, {17, Key::Digit8},
+      {18, Key::Digit9}, {19, Key::Digit0}, {20, Key::Minus}, {21, Key::Equal},
+      {22, Key::Delete}, {23, Key::Tab},
+      {24, Key::Q}, {25, Key::W}, {26, Key::E}, {27, Key::R}, {28, Key::T},
+      {29, Key::Y}, {30, Key::U}, {31, Key::I}, {32, Key::O}, {33, Key::P},
+      {36, Key::Return},
+      {38, Key::A}, {39, Key::S}, {40, Key::D}, {41, Key::F}, {42, Key::G},
+      {43, Key::H}, {44, Key::J}, {45, Key::K}, {46, Key::L},
+      {52, Key::Z}, {53, Key::X}, {54, Key::C}, {55, Key::V}, {56, Key::B},
+      {57, Key::N}, {58, Key::M},
+      {65, Key::Space},
+      {79, Key::Keypad7}, {80, Key::Keypad8}, {81, Key::Keypad9},
+      {83, Key::Keypad4}, {84, Key::Keypad5}, {85, Key::Keypad6},
+      {87, Key::Keypad1}, {88, Key::Keypad2}, {89, Key::Keypad3},
+      {90, Key::Keypad0}, {91, Key::KeypadDecimal}, {104, Key::KeypadEnter},
+  };
+  for (const auto& entry : table)
+    if (entry.scan == scanCode) return entry.code;
+  return -1;
+}
+
 int CodeOf(const QKeyEvent* e) {
+#if defined(Q_OS_LINUX)
+  // X11 and Wayland give every key event the XKB keycode of its physical key.
+  // Events made without one (scan code 0) fall back to Qt's key.
+  if (e->nativeScanCode() != 0) return CodeOfScanCode(e->nativeScanCode());
+#endif
   return CodeOf(e->key(), (e->modifiers() & Qt::KeypadModifier) != 0);
+}
+
+bool IsModifierKey(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void Press(int code) {

@@ -25,9 +25,18 @@ namespace Keyboard {
 // Whether the key with this code is down at this moment (true during the
 // key's own event).
 bool AsyncKeyDown(int code);
-// The code of a Qt key event (keypad flag included), or -1.
+// The code of a Qt key (keypad flag included), or -1: the mapping for an
+// event that carries no scan code.
 int CodeOf(int qtKey, bool keypad);
+// The code of the physical key with this X11/evdev scan code (the evdev code
+// + 8, as X11 and Wayland report it), or -1 for a key the table lacks.
+int CodeOfScanCode(unsigned scanCode);
+// The code of a key event: by its physical key when the event carries a scan
+// code, otherwise by its Qt key.
 int CodeOf(const QKeyEvent* e);
+// Whether the event is a modifier key alone (Shift, Control, Alt, AltGr, Meta,
+// Super, Hyper, Caps Lock, Num Lock): such a key reaches no KeyDown handler.
+bool IsModifierKey(const QKeyEvent* e);
 // Bookkeeping by the event dispatch.
 void Press(int code);
 void Release(int code);

@@ -36,13 +36,21 @@ WindowWidget::WindowWidget(Window* owner) : owner_(owner) {
   setCentralWidget(content_);
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
-  setFocusPolicy(Qt::StrongFocus);
+  // The window never takes the keyboard focus from a control: a click on its
+  // background or Tab leaves the focus with the controls that can hold it.
+  // With no such control, keys still come here (Qt delivers them to the
+  // window when no widget has the focus).
+  setFocusPolicy(Qt::NoFocus);
 }
 
 WindowWidget::~WindowWidget() = default;
 
 void WindowWidget::keyPressEvent(QKeyEvent* e) {
   if (!owner_) return;
+  if (Keyboard::IsModifierKey(e)) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
   int code = Keyboard::CodeOf(e);
   if (owner_->DispatchKeyDown(e->text(), code, e->isAutoRepeat())) {
     e->accept();

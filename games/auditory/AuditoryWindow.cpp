@@ -333,15 +333,10 @@ bool AuditoryWindow::Event_KeyDown(const Text&) {
   // Every key held now counts, whichever key raised the event. An answer can
   // end the game, so each test looks at the phase again.
   static constexpr int kRowKeys[4] = {Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4};
-  // The keypad and H act on the word on show: none before the first word,
-  // none once Escape has taken the words away.
-  auto wordOnShow = [this] {
-    return phase_ == Phase::Play && wordPresented_ && CorrectWord->Visible();
-  };
   for (int row = 1; row <= 4; ++row) {
-    if (wordOnShow() && AsyncKeyDown(kRowKeys[row - 1])) AnswerRow(row);
+    if (WordOnShow() && AsyncKeyDown(kRowKeys[row - 1])) AnswerRow(row);
   }
-  if (wordOnShow() && AsyncKeyDown(Key::H) && SelectionStatus == 0) {
+  if (WordOnShow() && AsyncKeyDown(Key::H) && SelectionStatus == 0) {
     HelpRequest();
   }
   if (phase_ == Phase::Play && AsyncKeyDown(Key::Escape)) {
@@ -351,23 +346,33 @@ bool AuditoryWindow::Event_KeyDown(const Text&) {
     WrongWord2->SetVisible(false);
     WrongWord3->SetVisible(false);
     StopHelp();
-    TimeRemaining = 2;
+    // Escape only ever shortens the game: pressed again it must not hold
+    // the time at 2.
+    if (TimeRemaining > 2) TimeRemaining = 2;
   }
   return true;
 }
 
-// A keypad answer for row 1 to 4 (from the top). A wrong row costs on every
-// press, also when its label is already hidden.
+// The keypad, H and the help button act on the word on show: none before the
+// first word, none once Escape has taken the words away.
+bool AuditoryWindow::WordOnShow() const {
+  return phase_ == Phase::Play && wordPresented_ && CorrectWord->Visible();
+}
+
+// A keypad answer for row 1 to 4 (from the top). While the word is open a
+// wrong row costs on every press, also when its label is already hidden; once
+// the word is answered every row's key only clicks, so nothing is charged for
+// it.
 void AuditoryWindow::AnswerRow(int row) {
   const int correctRow = RNum2;
   if (correctRow < 1 || correctRow > 4) return;
+  if (SelectionStatus != 0) {
+    Sounds::Play(Sounds::Click());
+    return;
+  }
   if (row == correctRow) {
-    if (SelectionStatus == 0) {
-      SelectionStatus = 1;
-      CorrectSelection();
-    } else {
-      Sounds::Play(Sounds::Click());
-    }
+    SelectionStatus = 1;
+    CorrectSelection();
     return;
   }
   platform::Label* wrong[3] = {WrongWord1, WrongWord2, WrongWord3};
@@ -391,6 +396,9 @@ void AuditoryWindow::CorrectSelection() {
   RNum += 7;
   StudentScore += 10 * int32_t(CorrectWord->GetText().size());
   WriteScoreLine();
+  // A level outside 1 to 7 keeps to no block: its game has neither a 45-word
+  // end nor a next word; the countdown ends it.
+  if (LastWordOfLevel(GameLevel) == 0) return;
   if (AuditoryCount > 44) {
     CanvasHelp->SetVisible(false);
     AddAuditoryBonus();
@@ -434,7 +442,7 @@ void AuditoryWindow::AddAuditoryBonus() {
 // ---- Help -----------------------------------------------------------------------
 
 bool AuditoryWindow::CanvasHelp_MouseDown(platform::Canvas*, int, int) {
-  if (phase_ == Phase::Play && SelectionStatus == 0) HelpRequest();
+  if (WordOnShow() && SelectionStatus == 0) HelpRequest();
   return false;
 }
 
@@ -444,6 +452,9 @@ void AuditoryWindow::HelpRequest() {
   Sounds::Play(Sounds::Click());
   CanvasHelp->SetVisible(false);
   HTNum = 0;
+  // Stopped first, so that a request while the sequence runs starts it from
+  // its first step, one period from now, not on the old rhythm.
+  HelpTimer->SetMode(0);
   HelpTimer->SetMode(2);
   StudentScore -= 10 * int32_t(ThisWord.size());
   FloorAtZero(StudentScore);

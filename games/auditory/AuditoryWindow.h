@@ -79,6 +79,7 @@ class AuditoryWindow : public platform::WindowClass<AuditoryWindow> {
 
   void CreateControls0();
   void AnswerRow(int row);
+  bool WordOnShow() const;
   void HelpRequest();
   void StopHelp();
   void WriteScoreLine();

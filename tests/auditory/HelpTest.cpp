@@ -158,5 +158,26 @@ TEST_F(HelpTest, TheHKeyAsksAgainAndTheSequenceStartsAfresh) {
   EXPECT_EQ(PlayedSince(again), restart);
 }
 
+// A second request between two steps of the running sequence starts it from
+// its first step: word, prompt and letter come 0.5, 1.5 and 3.0 s after the
+// latest request, never early on the old rhythm.
+TEST_F(HelpTest, ARequestBetweenStepsRestartsTheRhythm) {
+  AuditoryWindow* w = OpenAtFirstWord(1, {3, 1});
+  LM::StudentScore = 100;
+  Click(w->CanvasHelp);
+  testsupport::Advance(1200);
+  platform::SoundJournal::Clear();
+  const int64_t again = Elapsed();
+  Key(w, Qt::Key_H);
+  EXPECT_EQ(LM::StudentScore, 40);
+  testsupport::Advance(2999);
+  EXPECT_FALSE(w->HelpLetter->Visible());
+  testsupport::Advance(1);
+  EXPECT_TRUE(w->HelpLetter->Visible());
+  const std::vector<std::pair<std::string, int64_t>> expected = {
+      {"Click", 0}, {"Big", 500}, {"StartsWithLetter", 1500}, {"Be", 3000}};
+  EXPECT_EQ(PlayedSince(again), expected);
+}
+
 }  // namespace
 }  // namespace auditory_test

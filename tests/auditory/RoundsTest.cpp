@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <array>
+#include <functional>
 #include <QKeyEvent>
 #include <set>
 
@@ -195,9 +196,51 @@ TEST_F(RoundsTest, TheCorrectRowKeyAnswersOnce) {
   EXPECT_EQ(LM::AuditoryCount, 1);
   EXPECT_EQ(LM::StudentScore, 30);
   EXPECT_EQ(Played().mid(Played().size() - 2), QStringList({"Chimes", "Click"}));
-  // A wrong row's key still costs after the answer.
-  Keypad(w, 1);
-  EXPECT_EQ(LM::StudentScore, 20);
+}
+
+// Once the word is answered, by its row or by its help letter, no key charges
+// for it until the next word is on show.
+TEST_F(RoundsTest, RowKeysChargeNothingForAWordAlreadyAnswered) {
+  WithSounds({"Big", "Be", "It"});
+  struct Case {
+    const char* how;
+    std::function<void(AuditoryWindow*)> answer;
+  };
+  const Case cases[] = {
+      {"by its row", [](AuditoryWindow* w) { Keypad(w, 3); }},
+      {"by its help letter",
+       [](AuditoryWindow* w) {
+         Click(w->CanvasHelp);
+         testsupport::Advance(3000);
+         Click(w->HelpLetter);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    AuditoryWindow* w = OpenAtFirstWord(1, {kBig, 3, 1});
+    LM::StudentScore = 100;
+    c.answer(w);
+    ASSERT_EQ(LM::SelectionStatus, 1);
+    ASSERT_EQ(w->NextTimer->Mode(), 1) << "the next word is on its way";
+    const int32_t score = LM::StudentScore;
+    const int32_t time = LM::TimeRemaining;
+    platform::SoundJournal::Clear();
+    for (int digit : {1, 2, 4, 1}) Keypad(w, digit);
+    EXPECT_EQ(LM::StudentScore, score);
+    EXPECT_EQ(LM::TimeRemaining, time);
+    EXPECT_EQ(w->LabelStudentName->GetText(), ScoreLine("Ann", score));
+    EXPECT_EQ(Played(), QStringList({"Click", "Click", "Click", "Click"}))
+        << "the keys are acknowledged as the answered row's key is";
+
+    // The next word takes the keys again.
+    testsupport::Advance(kNextWordMs);
+    ASSERT_EQ(LM::SelectionStatus, 0);
+    const int32_t timeNow = LM::TimeRemaining;
+    Keypad(w, 2);
+    EXPECT_EQ(LM::StudentScore, score - 10);
+    EXPECT_EQ(LM::TimeRemaining, timeNow - 1);
+    CloseGame();
+  }
 }
 
 TEST_F(RoundsTest, KeysHeldTogetherActInOneEventAndDoNotRepeat) {
@@ -238,17 +281,44 @@ TEST_F(RoundsTest, EscapeClearsTheBoardAndEndsTheGameOnTheSecondTick) {
   EXPECT_EQ(w->FinalAScore, 70);
 }
 
-TEST_F(RoundsTest, AfterEscapeNoWordIsOnShowForTheKeypadOrH) {
+TEST_F(RoundsTest, AfterEscapeNoWordIsOnShowForTheKeypadHOrTheHelpButton) {
   AuditoryWindow* w = OpenAtFirstWord(1, {kBig, 1});
   LM::StudentScore = 70;
   Key(w, Qt::Key_Escape);
+  ASSERT_TRUE(w->CanvasHelp->Visible());
+  platform::SoundJournal::Clear();
   for (int digit = 1; digit <= 4; ++digit) Keypad(w, digit);
   Key(w, Qt::Key_H);
+  Click(w->CanvasHelp);
+  EXPECT_TRUE(Played().isEmpty());
   EXPECT_EQ(LM::AuditoryCount, 0);
   EXPECT_EQ(LM::StudentScore, 70);
   EXPECT_EQ(LM::TimeRemaining, 2);
   EXPECT_EQ(w->HelpTimer->Mode(), 0);
   EXPECT_EQ(w->NextTimer->Mode(), 0);
+}
+
+// Escape only ever shortens the game: pressed again on every tick it does not
+// hold the time at 2, and with less time left it leaves that time.
+TEST_F(RoundsTest, EscapeNeverLengthensTheGame) {
+  AuditoryWindow* w = OpenAtFirstWord(1, {kBig, 1});
+  Key(w, Qt::Key_Escape);
+  ASSERT_EQ(LM::TimeRemaining, 2);
+  AdvanceTo(kFirstTickMs);
+  ASSERT_EQ(LM::TimeRemaining, 1);
+  Key(w, Qt::Key_Escape);
+  EXPECT_EQ(LM::TimeRemaining, 1);
+  AdvanceTo(kFirstTickMs + kTickMs);
+  EXPECT_EQ(w->CorrectWord->GetText(), "Game Over");
+  EXPECT_EQ(w->AuditoryTimer->Mode(), 0);
+  CloseGame();
+
+  w = OpenAtFirstWord(1, {kBig, 1});
+  LM::TimeRemaining = 1;
+  Key(w, Qt::Key_Escape);
+  EXPECT_EQ(LM::TimeRemaining, 1);
+  AdvanceTo(kFirstTickMs);
+  EXPECT_EQ(w->CorrectWord->GetText(), "Game Over");
 }
 
 TEST_F(RoundsTest, EscapeDuringThePauseStillLetsTheNextWordCome) {
@@ -281,6 +351,38 @@ TEST_F(RoundsTest, NoWordComesOnceTheTimeIsUp) {
   EXPECT_EQ(w->LabelRNum->GetText(), "3");
   AdvanceTo(kFirstTickMs + kTickMs);
   EXPECT_EQ(w->CorrectWord->GetText(), "Game Over");
+}
+
+// A level outside 1 to 7 keeps to no block: a correct answer scores the word
+// but neither presents a next word nor ends the game at the 45th; the
+// countdown ends it.
+TEST_F(RoundsTest, ALevelOutsideOneToSevenPresentsNoNextWord) {
+  for (int level : {0, 8, -1}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    LM::RNum = kBig;  // such a level draws no first word
+    AuditoryWindow* w = OpenAtFirstWord(level, {1, 1});
+    ASSERT_EQ(w->CorrectWord->GetText(), "big");
+    LM::StudentScore = 0;
+    Click(w->CorrectWord);
+    EXPECT_EQ(LM::AuditoryCount, 1);
+    EXPECT_EQ(LM::StudentScore, 30);
+    EXPECT_EQ(LM::RNum, kBig + 7) << "no wrap outside the blocks";
+    EXPECT_EQ(w->NextTimer->Mode(), 0);
+    platform::SoundJournal::Clear();
+    testsupport::Advance(kNextWordMs);
+    EXPECT_TRUE(Played().isEmpty()) << "no next word";
+    EXPECT_EQ(LM::SelectionStatus, 1);
+
+    // The 45th correct answer does not end the game.
+    LM::AuditoryCount = 44;
+    LM::SelectionStatus = 0;
+    Click(w->CorrectWord);
+    EXPECT_EQ(LM::AuditoryCount, 45);
+    EXPECT_EQ(w->CorrectWord->GetText(), "big");
+    EXPECT_EQ(w->AuditoryTimer->Mode(), 2) << "the countdown goes on";
+    EXPECT_EQ(w->ABonusTimer->Mode(), 0);
+    CloseGame();
+  }
 }
 
 class WordWalkTest : public RoundsTest {

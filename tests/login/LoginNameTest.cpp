@@ -142,6 +142,49 @@ TEST_F(LoginNameTest, ANewStudentGetsAFreshWindowWithTheIntroAgain) {
   EXPECT_TRUE(again->CanvasA->Visible());
 }
 
+// The name field keeps the keyboard: a click on the window's background, or
+// Tab twice (to OK and back), leaves every letter in the field, with no
+// window click and no new prompt.
+TEST_F(LoginNameTest, TheNameFieldKeepsTheKeyboardFromTheWindow) {
+  ASSERT_TRUE(field_->HasFocus());
+  testsupport::TypeIntoWindow(window_->widget(), "a");
+  const size_t mark = Mark();
+  QTest::mouseClick(window_->contentWidget(), Qt::LeftButton, {}, QPoint(900, 600));
+  testsupport::TypeIntoWindow(window_->widget(), "bc");
+  EXPECT_EQ(field_->GetText(), "abc");
+  EXPECT_EQ(JournalFrom(mark), (std::vector<QString>{"Stop TypeName", "Play SofterClick",
+                                                     "Stop TypeName", "Play SofterClick"}));
+
+  testsupport::TypeIntoWindow(window_->widget(), Qt::Key_Tab);
+  EXPECT_TRUE(window_->ButtonOK->HasFocus());
+  testsupport::TypeIntoWindow(window_->widget(), Qt::Key_Tab);
+  EXPECT_TRUE(field_->HasFocus());
+  const size_t afterTabs = Mark();
+  testsupport::TypeIntoWindow(window_->widget(), "d");
+  // Tabbing into a field selects its text, so the key replaces it.
+  EXPECT_EQ(field_->GetText(), "d");
+  EXPECT_EQ(JournalFrom(afterTabs), (std::vector<QString>{"Stop TypeName", "Play SofterClick"}));
+}
+
+// Shift alone is no key press: a capital letter clicks once, and Shift alone
+// neither cuts the intro short nor clicks.
+TEST_F(LoginNameTest, ShiftAloneIsNoKeyPress) {
+  const size_t mark = Mark();
+  QTest::keyClick(field_->widget(), 'A', Qt::ShiftModifier);  // Shift, then A
+  EXPECT_EQ(field_->GetText(), "A");
+  EXPECT_EQ(JournalFrom(mark), (std::vector<QString>{"Stop TypeName", "Play SofterClick"}));
+
+  LoginFixture::TearDown();
+  LoginFixture::SetUp();
+  Ticks(4);
+  const size_t intro = Mark();
+  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_CapsLock})
+    testsupport::ClickKey(window_->widget(), {key, ""});
+  EXPECT_TRUE(JournalFrom(intro).empty());
+  EXPECT_FALSE(window_->NameField->Visible()) << "the intro runs on";
+  EXPECT_EQ(LM::LSTNum, 4);
+}
+
 TEST_F(LoginNameTest, KeysTypedInTheFieldNeverReachTheWindow) {
   // Keys the field has no use for (Escape, arrows, F-keys) still belong to
   // the field: the window does not ask for the name again.

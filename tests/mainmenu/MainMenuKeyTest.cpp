@@ -104,6 +104,34 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"VThenAThenKeypad5", {{Qt::Key_V}, {Qt::Key_A}, Pad(Qt::Key_5)}, "Visual", 5}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// The digits are read by their physical key: AZERTY's unshifted top row
+// (symbols) and the US top row with Shift start levels like plain digits.
+// Shift alone is no key press: it does not click.
+TEST_F(MainMenuKeyTest, TopRowDigitsAreReadByThePhysicalKey) {
+  struct Case {
+    const char* what;
+    testsupport::PhysicalKey key;
+    int level;
+  };
+  const Case cases[] = {
+      {"AZERTY (", {Qt::Key_ParenLeft, "(", Qt::NoModifier, 14}, 5},
+      {"AZERTY \u00e9", {Qt::Key_Eacute, "\u00e9", Qt::NoModifier, 11}, 2},
+      {"US Shift+3", {Qt::Key_NumberSign, "#", Qt::ShiftModifier, 12}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    const size_t mark = Mark();
+    if (c.key.modifiers & Qt::ShiftModifier)
+      testsupport::PressKey(menu_->widget(), {Qt::Key_Shift, "", Qt::NoModifier, 50});
+    testsupport::ClickKey(menu_->widget(), c.key);
+    EXPECT_EQ(PlayedFrom(mark), (std::vector<QString>{"Click", "Click", kLevelWords[c.level]}));
+    EXPECT_EQ(LM::GameType, "Auditory");
+    EXPECT_EQ(LM::GameLevel, c.level);
+  }
+}
+
 TEST_F(MainMenuKeyTest, AAndVHideTheOtherGamesColumn) {
   Press({Qt::Key_A});
   std::set<QString> auditoryColumn = {"CanvasAuditory"};

@@ -210,6 +210,66 @@ TEST_F(WindowTest, HiddenFieldTakesNoFocus) {
   EXPECT_FALSE(w->Field->HasFocus());
 }
 
+// The window itself never takes the keyboard from a control that can hold
+// it: neither a click on its background or on a label, nor Tab.
+TEST_F(WindowTest, TheWindowNeverTakesTheFocusFromAControl) {
+  ProbeWindow* w = ProbeWindow::Instance();
+  w->Field->SetFocus();
+  testsupport::TypeIntoWindow(w->widget(), "a");
+  QTest::mouseClick(w->contentWidget(), Qt::LeftButton, {}, QPoint(700, 600));
+  EXPECT_TRUE(w->Field->HasFocus());
+  QTest::mouseClick(w->Over->widget(), Qt::LeftButton);
+  EXPECT_TRUE(w->Field->HasFocus());
+  testsupport::TypeIntoWindow(w->widget(), "bc");
+  EXPECT_EQ(w->Field->GetText(), "abc");
+
+  // Tab goes round the controls that take the focus: field, button, field.
+  testsupport::TypeIntoWindow(w->widget(), Qt::Key_Tab);
+  EXPECT_TRUE(w->OK->HasFocus());
+  testsupport::TypeIntoWindow(w->widget(), Qt::Key_Tab);
+  EXPECT_TRUE(w->Field->HasFocus());
+  testsupport::TypeIntoWindow(w->widget(), "d");
+  // Tabbing into a field selects its text, so the key replaces it.
+  EXPECT_EQ(w->Field->GetText(), "d");
+  EXPECT_EQ(w->keys.back(), "field:d");
+  for (const std::string& k : w->keys) EXPECT_NE(k.rfind("window:", 0), 0u) << k;
+}
+
+// With no control that can hold the focus, keys reach the window's KeyDown,
+// also after a click on its background.
+TEST_F(WindowTest, WithNoControlToHoldTheFocusKeysReachTheWindow) {
+  ProbeWindow* w = ProbeWindow::Instance();
+  w->Field->SetVisible(false);
+  w->OK->SetVisible(false);
+  testsupport::TypeIntoWindow(w->widget(), "x");
+  QTest::mouseClick(w->contentWidget(), Qt::LeftButton, {}, QPoint(700, 600));
+  testsupport::TypeIntoWindow(w->widget(), Qt::Key_Tab);
+  testsupport::TypeIntoWindow(w->widget(), "y");
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"window:x", "window:\t", "window:y"}));
+}
+
+// Shift, Control, Alt, Meta, Caps Lock and Num Lock pressed alone reach no
+// KeyDown handler; held with a key they still modify it.
+TEST_F(WindowTest, ModifierKeysAloneReachNoKeyDown) {
+  ProbeWindow* w = ProbeWindow::Instance();
+  const Qt::Key modifiers[] = {Qt::Key_Shift,    Qt::Key_Control, Qt::Key_Alt,
+                               Qt::Key_Meta,     Qt::Key_CapsLock, Qt::Key_NumLock,
+                               Qt::Key_AltGr,    Qt::Key_Super_L};
+  for (Qt::Key key : modifiers) {
+    testsupport::ClickKey(w->widget(), {key, ""});
+    testsupport::ClickKey(w->Field->widget(), {key, ""});
+  }
+  EXPECT_TRUE(w->keys.empty()) << w->keys.front();
+
+  w->Field->SetFocus();
+  QTest::keyClick(w->Field->widget(), 'A', Qt::ShiftModifier);  // Shift, then A
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"field:A"}));
+  EXPECT_EQ(w->Field->GetText(), "A");
+  w->keys.clear();
+  QTest::keyClick(w->widget(), 'H', Qt::ShiftModifier);
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"window:H"}));
+}
+
 TEST_F(WindowTest, AutoRepeatDoesNotReachTheWindow) {
   ProbeWindow* w = ProbeWindow::Instance();
   w->widget()->setFocus();

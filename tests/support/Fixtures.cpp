@@ -1,11 +1,16 @@
 #include "support/Fixtures.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 #include "app/ExitJournal.h"
 #include "app/Lexidash.h"
@@ -95,5 +100,26 @@ void ResetAll() {
 }
 
 void Advance(int ms) { platform::Clock::Instance().Advance(ms); }
+
+static void SendKey(QWidget* to, QEvent::Type type, const PhysicalKey& k) {
+  QKeyEvent e(type, k.key, k.modifiers, k.scanCode, 0, 0, k.text);
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  QApplication::sendEvent(to, &e);
+}
+
+void PressKey(QWidget* to, const PhysicalKey& k) { SendKey(to, QEvent::KeyPress, k); }
+void ReleaseKey(QWidget* to, const PhysicalKey& k) { SendKey(to, QEvent::KeyRelease, k); }
+void ClickKey(QWidget* to, const PhysicalKey& k) {
+  PressKey(to, k);
+  ReleaseKey(to, k);
+}
+
+void TypeIntoWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void TypeIntoWindow(QWidget* window, const QString& text) {
+  for (QChar c : text) QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
 
 }  // namespace testsupport

@@ -3,7 +3,10 @@
 // Resources, a fresh game state, and pumping of deferred deletions.
 #include <QString>
 #include <QTemporaryDir>
+#include <Qt>
 #include <memory>
+
+class QWidget;
 
 namespace testsupport {
 
@@ -44,5 +47,24 @@ void ProcessEvents();
 
 // Advances the manual clock by ms.
 void Advance(int ms);
+
+// One physical key as a keyboard layout reports it: Qt's key, the typed text,
+// the modifiers held and the X11/evdev scan code (the evdev code + 8) that
+// the window system gives with the event.
+struct PhysicalKey {
+  Qt::Key key;
+  QString text;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  quint32 scanCode = 0;
+};
+// Sends the press, or the release, of a physical key to a widget.
+void PressKey(QWidget* to, const PhysicalKey& k);
+void ReleaseKey(QWidget* to, const PhysicalKey& k);
+void ClickKey(QWidget* to, const PhysicalKey& k);
+
+// A key pressed and released as the window system delivers it to a window:
+// to the control that holds the keyboard focus, or to the window itself.
+void TypeIntoWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeIntoWindow(QWidget* window, const QString& text);
 
 }  // namespace testsupport
