@@ -3,6 +3,7 @@
 #include "app/LexidashModule.h"
 #include "media/SoundCatalogue.h"
 #include "platform/Application.h"
+#include "platform/Color.h"
 #include "scores/ScoreWindow.h"
 
 namespace Games {
@@ -10,6 +11,32 @@ namespace Games {
 using LexidashModule::StudentName;
 using LexidashModule::StudentScore;
 using platform::Text;
+
+platform::Label* GameLabel(platform::Label* label, int textSize, int left, int top, int width,
+                           int height, uint32_t color, int align, bool visible, const Text& text) {
+  label->SetTextSize(textSize);
+  label->SetBounds(left, top, width, height);
+  label->SetTextFont("Times New Roman");
+  label->SetText(text);
+  label->SetTextColor(platform::Color::Hex(color));
+  label->SetTextAlign(align);
+  label->SetVisible(visible);
+  return label;
+}
+
+platform::Canvas* GameCanvas(platform::Canvas* canvas, std::shared_ptr<platform::Picture> picture,
+                             int left, int top, int width, int height, bool visible) {
+  canvas->SetBackdrop(std::move(picture));
+  canvas->SetBounds(left, top, width, height);
+  canvas->SetVisible(visible);
+  return canvas;
+}
+
+platform::Timer* StoppedTimer(platform::Timer* timer, int periodMs) {
+  timer->SetPeriod(periodMs);
+  timer->SetMode(0);
+  return timer;
+}
 
 void FloorAtZero(int32_t& value) {
   if (value < 0) value = 0;

@@ -5,12 +5,25 @@
 // window and the title label that quits. Each game keeps its own intro
 // steps, word turns, keys and titles in its own window.
 #include <cstdint>
+#include <memory>
 
 #include "platform/Controls.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
 namespace Games {
+
+// Control settings of the game windows, applied to a control just added.
+// A label: Times New Roman, plain, one line, this text size (pixels),
+// place, colour (0xRRGGBB), alignment code, visibility and text.
+platform::Label* GameLabel(platform::Label* label, int textSize, int left, int top, int width,
+                           int height, uint32_t color, int align, bool visible,
+                           const platform::Text& text);
+// A picture button: its backdrop, place and visibility.
+platform::Canvas* GameCanvas(platform::Canvas* canvas, std::shared_ptr<platform::Picture> picture,
+                             int left, int top, int width, int height, bool visible);
+// A timer, stopped, with its period in ms.
+platform::Timer* StoppedTimer(platform::Timer* timer, int periodMs);
 
 // A game runs through its intro, its play and its results, in this order and
 // once each: the end of the game can only happen once.

@@ -2,14 +2,13 @@
 
 #include "app/LexidashModule.h"
 #include "app/MainMenuBar.h"
+#include "games/GameFamily.h"
 #include "games/auditory/AuditoryChoices.h"
 #include "media/PictureCatalogue.h"
 #include "media/SoundCatalogue.h"
-#include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/Keyboard.h"
 #include "platform/Random.h"
-#include "scores/ScoreWindow.h"
 
 using namespace LexidashModule;
 using platform::Color;
@@ -34,10 +33,6 @@ void WrapWordNumber() {
   if (last != 0 && RNum > last) RNum -= 45;
 }
 
-void FloorAtZero(int32_t& value) {
-  if (value < 0) value = 0;
-}
-
 }  // namespace
 
 // ---- Construction -----------------------------------------------------------
@@ -53,24 +48,13 @@ void AuditoryWindow::Layout() {
 void AuditoryWindow::CreateControls() { CreateControls0(); }
 
 void AuditoryWindow::CreateControls0() {
-  // A label of the game: Times New Roman, plain, one line.
-  auto label = [this](const Text& name, int textSize, int left, int top, int width, int height,
-                      uint32_t color, int align, bool visible, const Text& text) {
-    platform::Label* l = Add<platform::Label>(name);
-    l->SetTextSize(textSize);
-    l->SetBounds(left, top, width, height);
-    l->SetTextFont("Times New Roman");
-    l->SetText(text);
-    l->SetTextColor(Color::Hex(color));
-    l->SetTextAlign(align);
-    l->SetVisible(visible);
-    return l;
+  using platform::Canvas;
+  using platform::Label;
+  auto label = [this](const Text& name, auto... look) {
+    return Games::GameLabel(Add<Label>(name), look...);
   };
   auto timer = [this](const Text& name, int period) {
-    platform::Timer* t = Add<platform::Timer>(name);
-    t->SetPeriod(period);
-    t->SetMode(0);
-    return t;
+    return Games::StoppedTimer(Add<platform::Timer>(name), period);
   };
 
   LabelStudentName =
@@ -97,10 +81,8 @@ void AuditoryWindow::CreateControls0() {
     return LabelLexidash_MouseDown(LabelLexidash, x, y);
   };
 
-  CanvasWordsAuditory = Add<platform::Canvas>("CanvasWordsAuditory");
-  CanvasWordsAuditory->SetBackdrop(Pictures::Button_Auditory200());
-  CanvasWordsAuditory->SetBounds(25, 120, 200, 80);
-  CanvasWordsAuditory->SetVisible(true);
+  CanvasWordsAuditory = Games::GameCanvas(Add<Canvas>("CanvasWordsAuditory"),
+                                         Pictures::Button_Auditory200(), 25, 120, 200, 80, true);
   CanvasWordsAuditory->MouseDown = [this](int x, int y) {
     return CanvasWordsAuditory_MouseDown(CanvasWordsAuditory, x, y);
   };
@@ -113,10 +95,7 @@ void AuditoryWindow::CreateControls0() {
 
   LabelRNum = label("LabelRNum", 24, 1039, 65, 75, 24, 0xfff206, 0, false, "RNum");
 
-  CanvasHelp = Add<platform::Canvas>("CanvasHelp");
-  CanvasHelp->SetBackdrop(Pictures::Help75());
-  CanvasHelp->SetBounds(450, 40, 75, 75);
-  CanvasHelp->SetVisible(false);
+  CanvasHelp = Games::GameCanvas(Add<Canvas>("CanvasHelp"), Pictures::Help75(), 450, 40, 75, 75, false);
   CanvasHelp->MouseDown = [this](int x, int y) { return CanvasHelp_MouseDown(CanvasHelp, x, y); };
 
   AScoreTimer = timer("AScoreTimer", 3000);
@@ -159,28 +138,10 @@ void AuditoryWindow::Event_Open() {
 
 void AuditoryWindow::RSGTimer_Action(platform::Timer*) {
   RSGNum += 1;
-  static constexpr int kSlide[8] = {20, 15, 11, 8, 6, 4, 2, 1};
-  static constexpr int kNameSettle[4] = {230, 245, 242, 240};
   const int step = RSGNum;
+  if (Games::SlideButtonAndName(step, CanvasWordsAuditory, LabelStudentName)) return;
   if (step == 1) {
     SelectNextWord();
-  } else if (step >= 23 && step <= 30) {
-    CanvasWordsAuditory->SetLeft(kSlide[step - 23]);
-  } else if (step == 31) {
-    Sounds::Play(Sounds::Popp());
-    CanvasWordsAuditory->SetLeft(25);
-    LabelStudentName->SetVisible(true);
-  } else if (step == 32) {
-    CanvasWordsAuditory->SetLeft(30);
-    LabelStudentName->SetLeft(500);
-  } else if (step == 33) {
-    CanvasWordsAuditory->SetLeft(25);
-    LabelStudentName->SetLeft(350);
-  } else if (step == 34) {
-    CanvasWordsAuditory->SetLeft(23);
-    LabelStudentName->SetLeft(275);
-  } else if (step >= 35 && step <= 38) {
-    LabelStudentName->SetLeft(kNameSettle[step - 35]);
   } else if (step == 50) {
     Sounds::Play(Sounds::Ready());
     CorrectWord->SetText("Ready...");
@@ -194,7 +155,7 @@ void AuditoryWindow::RSGTimer_Action(platform::Timer*) {
     AuditoryTimer->SetMode(2);
     RSGTimer->SetMode(0);
     NextTimer->SetMode(1);
-    phase_ = Phase::Play;
+    phases_.StartPlay();
   }
 }
 
@@ -219,25 +180,14 @@ void AuditoryWindow::AuditoryTimer_Action(platform::Timer*) {
 }
 
 void AuditoryWindow::ABonusTimer_Action(platform::Timer*) {
-  if (!LabelAScore->Visible()) {
-    LabelAScore->SetVisible(true);
-  } else if (!LabelAuditoryBonus->Visible()) {
-    LabelAuditoryBonus->SetVisible(true);
-  } else {
-    LabelFinalAScore->SetVisible(true);
-    ABonusTimer->SetMode(0);
-    AScoreTimer->SetMode(1);
-  }
+  Games::RevealNextResult({LabelAScore, LabelAuditoryBonus, LabelFinalAScore}, ABonusTimer,
+                          AScoreTimer);
 }
 
-void AuditoryWindow::AScoreTimer_Action(platform::Timer*) {
-  ScoreWindow::Instance()->SetVisible(true);
-  Close();
-}
+void AuditoryWindow::AScoreTimer_Action(platform::Timer*) { Games::HandOverToScores(this); }
 
 bool AuditoryWindow::LabelLexidash_MouseDown(platform::Label*, int, int) {
-  Sounds::Play(Sounds::Click());
-  platform::Quit(0);
+  Games::QuitFromTitle();
   return false;
 }
 
@@ -250,7 +200,7 @@ void AuditoryWindow::NextTimer_Action(platform::Timer*) {
     // No round starts once the game is over. The word answered last stays
     // answered then: only a new word takes an answer again, so no word can
     // score twice.
-    if (TimeRemaining > 0 && phase_ == Phase::Play) {
+    if (TimeRemaining > 0 && phases_.InPlay()) {
       SelectionStatus = 0;
       StopHelp();
       SelectNextWord();
@@ -294,14 +244,14 @@ void AuditoryWindow::SelectNextWord() {
 }
 
 bool AuditoryWindow::CorrectWord_MouseDown(platform::Label*, int, int) {
-  if (phase_ != Phase::Play) return false;
+  if (!phases_.InPlay()) return false;
   if (SelectionStatus == 0) CorrectSelection();
   return false;
 }
 
 // A click on one of the three wrong words: it goes, and the pick is scored.
 void AuditoryWindow::WrongWordPicked(platform::Label* label) {
-  if (phase_ != Phase::Play) return;
+  if (!phases_.InPlay()) return;
   label->SetVisible(false);
   WrongSelection();
 }
@@ -339,7 +289,7 @@ bool AuditoryWindow::Event_KeyDown(const Text&) {
   if (WordOnShow() && AsyncKeyDown(Key::H) && SelectionStatus == 0) {
     HelpRequest();
   }
-  if (phase_ == Phase::Play && AsyncKeyDown(Key::Escape)) {
+  if (phases_.InPlay() && AsyncKeyDown(Key::Escape)) {
     Sounds::Play(Sounds::Click());
     CorrectWord->SetVisible(false);
     WrongWord1->SetVisible(false);
@@ -356,7 +306,7 @@ bool AuditoryWindow::Event_KeyDown(const Text&) {
 // The keypad, H and the help button act on the word on show: none before the
 // first word, none once Escape has taken the words away.
 bool AuditoryWindow::WordOnShow() const {
-  return phase_ == Phase::Play && wordPresented_ && CorrectWord->Visible();
+  return phases_.InPlay() && wordPresented_ && CorrectWord->Visible();
 }
 
 // A keypad answer for row 1 to 4 (from the top). While the word is open a
@@ -412,15 +362,14 @@ void AuditoryWindow::WrongSelection() {
   Sounds::Play(Sounds::Click());
   StudentScore -= 10;
   TimeRemaining -= 1;
-  FloorAtZero(TimeRemaining);
-  FloorAtZero(StudentScore);
+  Games::FloorAtZero(TimeRemaining);
+  Games::FloorAtZero(StudentScore);
   WriteScoreLine();
 }
 
 void AuditoryWindow::AddAuditoryBonus() {
   // The game ends once; from here on nothing changes the score.
-  if (phase_ == Phase::Results) return;
-  phase_ = Phase::Results;
+  if (!phases_.EndOnce()) return;
   StopHelp();
   AuditoryTimer->SetMode(0);
   ABonusTime = TimeRemaining;
@@ -428,14 +377,8 @@ void AuditoryWindow::AddAuditoryBonus() {
   CorrectWord->SetTop(240);
   CorrectWord->SetVisible(true);
   LabelStudentName->SetText(StudentName);
-  LabelAScore->SetText("Score: " + Text::number(StudentScore));
-  LabelAScore->SetLeft(40);
-  LabelAuditoryBonus->SetText("Time Bonus: " + Text::number(ABonusTime * 50));
-  LabelAuditoryBonus->SetLeft(40);
-  FinalAScore = ABonusTime * 50 + StudentScore;
-  LabelFinalAScore->SetText("Final Score: " + Text::number(FinalAScore));
-  LabelFinalAScore->SetLeft(40);
-  StudentScore = FinalAScore;
+  FinalAScore =
+      Games::WriteResults({LabelAScore, LabelAuditoryBonus, LabelFinalAScore}, ABonusTime);
   ABonusTimer->SetMode(2);
 }
 
@@ -457,7 +400,7 @@ void AuditoryWindow::HelpRequest() {
   HelpTimer->SetMode(0);
   HelpTimer->SetMode(2);
   StudentScore -= 10 * int32_t(ThisWord.size());
-  FloorAtZero(StudentScore);
+  Games::FloorAtZero(StudentScore);
   WriteScoreLine();
 }
 
@@ -479,7 +422,7 @@ void AuditoryWindow::HelpTimer_Action(platform::Timer*) {
 // The help letter answers the word: its points come back, the walk moves on
 // by 3, and the word does not count towards the game's words.
 bool AuditoryWindow::HelpLetter_MouseDown(platform::Label*, int, int) {
-  if (phase_ != Phase::Play) return false;
+  if (!phases_.InPlay()) return false;
   if (SelectionStatus != 0) return false;
   Sounds::Play(Sounds::Chimes());
   SelectionStatus = 1;
@@ -505,9 +448,7 @@ void AuditoryWindow::StopHelp() {
 
 // ---- Lines of text ------------------------------------------------------------
 
-void AuditoryWindow::WriteScoreLine() {
-  LabelStudentName->SetText(StudentName + "       " + Text::number(StudentScore));
-}
+void AuditoryWindow::WriteScoreLine() { Games::WriteScoreLine(LabelStudentName); }
 
 void AuditoryWindow::WriteTitleLine() {
   SetTitle("Time Remaining: " + Text::number(TimeRemaining) +

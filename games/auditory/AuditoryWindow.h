@@ -6,6 +6,7 @@
 // which the score window takes over and this window closes.
 #include <cstdint>
 
+#include "games/GameFamily.h"
 #include "platform/Controls.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
@@ -73,10 +74,6 @@ class AuditoryWindow : public platform::WindowClass<AuditoryWindow> {
   bool HandlesKeyDown() const override { return true; }
 
  private:
-  // Intro until its last step, play until the game ends, then the results.
-  // Answers, help and the game keys act only during the play.
-  enum class Phase { Intro, Play, Results };
-
   void CreateControls0();
   void AnswerRow(int row);
   bool WordOnShow() const;
@@ -85,7 +82,9 @@ class AuditoryWindow : public platform::WindowClass<AuditoryWindow> {
   void WriteScoreLine();
   void WriteTitleLine();
 
-  Phase phase_ = Phase::Intro;
+  // Intro until its last step, play until the game ends, then the results.
+  // Answers, help and the game keys act only during the play.
+  Games::Phases phases_;
   // Whether this game has presented a word yet; until then the rows hold
   // nothing to answer.
   bool wordPresented_ = false;

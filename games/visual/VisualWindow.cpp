@@ -55,32 +55,14 @@ void VisualWindow::Layout() {
 }
 
 void VisualWindow::CreateControls() {
-  // A label of the game: Times New Roman, plain, one line.
-  auto label = [this](const Text& name, int textSize, int left, int top, int width, int height,
-                      uint32_t color, int align, bool visible, const Text& text) {
-    Label* l = Add<Label>(name);
-    l->SetTextSize(textSize);
-    l->SetBounds(left, top, width, height);
-    l->SetTextFont("Times New Roman");
-    l->SetText(text);
-    l->SetTextColor(Color::Hex(color));
-    l->SetTextAlign(align);
-    l->SetVisible(visible);
-    return l;
+  auto label = [this](const Text& name, auto... look) {
+    return Games::GameLabel(Add<Label>(name), look...);
   };
-  auto canvas = [this](const Text& name, std::shared_ptr<platform::Picture> picture, int left,
-                       int top, int width, int height, bool visible) {
-    Canvas* c = Add<Canvas>(name);
-    c->SetBackdrop(std::move(picture));
-    c->SetBounds(left, top, width, height);
-    c->SetVisible(visible);
-    return c;
+  auto canvas = [this](const Text& name, auto... look) {
+    return Games::GameCanvas(Add<Canvas>(name), look...);
   };
   auto timer = [this](const Text& name, int period) {
-    platform::Timer* t = Add<platform::Timer>(name);
-    t->SetPeriod(period);
-    t->SetMode(0);
-    return t;
+    return Games::StoppedTimer(Add<platform::Timer>(name), period);
   };
   using platform::kAlignCenter;
   using platform::kAlignLeft;
