@@ -21,6 +21,9 @@
 #include "platform/Sound.h"
 #include "support/Fixtures.h"
 
+// Texts read as texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace visual_test {
 
 namespace LM = LexidashModule;
