@@ -106,6 +106,35 @@ class WholeGame : public ::testing::Test {
     return answered;
   }
 
+  // The finished game is the one row stored: Ann's, of this game,
+  // dated now; the score window lists it highlighted and shows its score.
+  // Returns the score stored (0 when no single row is).
+  qlonglong ExpectOneGameStored(ScoreWindow* score, const QString& game) {
+    const auto rows = Rows();
+    EXPECT_EQ(rows.size(), 1u);
+    if (rows.size() != 1) return 0;
+    EXPECT_EQ(rows[0].name, "Ann");
+    EXPECT_EQ(rows[0].game, game);
+    EXPECT_EQ(rows[0].date, "2026-12-12 10:30:00");
+    EXPECT_EQ(score->DataList->ListCount(), 1);
+    EXPECT_EQ(score->DataList->ListIndex(), 0);
+    if (score->DataList->ListCount() == 1) EXPECT_EQ(score->DataList->Cell(0, 2), game);
+    EXPECT_EQ(score->LabelStudentScore->GetText(), QString::number(rows[0].score));
+    EXPECT_TRUE(platform::MessageBoxes::Shown().empty());
+    return rows[0].score;
+  }
+
+  // Takes the Resources folder away. It may be a link to the built media:
+  // the link goes, never what it points at.
+  void RemoveMedia() {
+    const QFileInfo resources(folder_->Resources());
+    if (resources.isSymLink())
+      ASSERT_TRUE(QFile::remove(folder_->Resources()));
+    else
+      ASSERT_TRUE(QDir(folder_->Resources()).removeRecursively());
+    ASSERT_FALSE(QFileInfo::exists(folder_->Resources()));
+  }
+
   // Starts the visual game of this level from the main menu: the game
   // button slides away, then the game window opens and the menu closes.
   VisualWindow* StartVisual(platform::Canvas* levelButton) {
@@ -155,25 +184,17 @@ TEST_F(WholeGame, AnAuditoryGameFromLoginToProfile) {
   EXPECT_EQ(AuditoryWindow::Current(), nullptr);
 
   // The game is stored and listed, highlighted, with the final score.
-  auto rows = Rows();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].name, "Ann");
-  EXPECT_EQ(rows[0].game, "Auditory Level 1");
-  EXPECT_EQ(rows[0].date, "2026-12-12 10:30:00");
-  EXPECT_GT(rows[0].score, 0);
-  ASSERT_EQ(score->DataList->ListCount(), 1);
-  EXPECT_EQ(score->DataList->ListIndex(), 0);
-  EXPECT_EQ(score->LabelStudentScore->GetText(), QString::number(rows[0].score));
-  EXPECT_TRUE(platform::MessageBoxes::Shown().empty());
+  const qlonglong stored = ExpectOneGameStored(score, "Auditory Level 1");
+  EXPECT_GT(stored, 0);
 
   // The profile shows the best score of the level.
   QTest::mouseClick(score->ButtonProfile->widget(), Qt::LeftButton);
   testsupport::ProcessEvents();
   ProfileWindow* profile = ProfileWindow::Current();
   ASSERT_NE(profile, nullptr);
-  EXPECT_EQ(profile->AScore1, rows[0].score);
-  EXPECT_EQ(profile->GrandTotal, rows[0].score);
-  EXPECT_TRUE(profile->LabelHighestA1->GetText().contains(QString::number(rows[0].score)));
+  EXPECT_EQ(profile->AScore1, stored);
+  EXPECT_EQ(profile->GrandTotal, stored);
+  EXPECT_TRUE(profile->LabelHighestA1->GetText().contains(QString::number(stored)));
 
   // Menu, then a second game that is abandoned by the title label: quitting
   // stores nothing.
@@ -229,28 +250,19 @@ TEST_F(WholeGame, AVisualGameFromLoginToProfile) {
   ASSERT_NE(score, nullptr);
   EXPECT_EQ(VisualWindow::Current(), nullptr);
 
-  auto rows = Rows();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].name, "Ann");
-  EXPECT_EQ(rows[0].game, "Visual Level 1");
-  EXPECT_EQ(rows[0].date, "2026-12-12 10:30:00");
+  const qlonglong stored = ExpectOneGameStored(score, "Visual Level 1");
   // Every word scores 10 a character and the time left pays 50 a tick:
   // far more than the words alone.
-  EXPECT_GT(rows[0].score, 3000);
-  ASSERT_EQ(score->DataList->ListCount(), 1);
-  EXPECT_EQ(score->DataList->ListIndex(), 0);
-  EXPECT_EQ(score->DataList->Cell(0, 2), "Visual Level 1");
-  EXPECT_EQ(score->LabelStudentScore->GetText(), QString::number(rows[0].score));
-  EXPECT_TRUE(platform::MessageBoxes::Shown().empty());
+  EXPECT_GT(stored, 3000);
 
   QTest::mouseClick(score->ButtonProfile->widget(), Qt::LeftButton);
   testsupport::ProcessEvents();
   ProfileWindow* profile = ProfileWindow::Current();
   ASSERT_NE(profile, nullptr);
-  EXPECT_EQ(profile->VScore1, rows[0].score);
+  EXPECT_EQ(profile->VScore1, stored);
   EXPECT_EQ(profile->AScore1, 0);
-  EXPECT_EQ(profile->GrandTotal, rows[0].score);
-  EXPECT_TRUE(profile->LabelHighestV1->GetText().contains(QString::number(rows[0].score)));
+  EXPECT_EQ(profile->GrandTotal, stored);
+  EXPECT_TRUE(profile->LabelHighestV1->GetText().contains(QString::number(stored)));
   EXPECT_TRUE(platform::UnhandledErrors().empty());
 }
 
@@ -283,14 +295,7 @@ TEST_F(WholeGame, AVisualGameLostToTheClockStoresNothing) {
 
 TEST_F(WholeGame, WithNoMediaAtAllEveryWindowStillWorks) {
   // A missing sound or picture is skipped: no handler stops half-way.
-  // The folder may be a link to the built media: remove the link, never
-  // what it points at.
-  const QFileInfo resources(folder_->Resources());
-  if (resources.isSymLink())
-    ASSERT_TRUE(QFile::remove(folder_->Resources()));
-  else
-    ASSERT_TRUE(QDir(folder_->Resources()).removeRecursively());
-  ASSERT_FALSE(QFileInfo::exists(folder_->Resources()));
+  RemoveMedia();
   LogIn("Ann");
   QTest::mouseClick(MainMenuWindow::Current()->Level_A1->widget(), Qt::LeftButton);
   testsupport::ProcessEvents();
@@ -313,21 +318,14 @@ TEST_F(WholeGame, WithNoMediaAtAllEveryWindowStillWorks) {
 // Without any sound or picture the visual game still plays to its end: the
 // canvases are blank, yet each still takes its click.
 TEST_F(WholeGame, AVisualGameWithNoMediaStillPlaysToTheEnd) {
-  const QFileInfo resources(folder_->Resources());
-  if (resources.isSymLink())
-    ASSERT_TRUE(QFile::remove(folder_->Resources()));
-  else
-    ASSERT_TRUE(QDir(folder_->Resources()).removeRecursively());
+  RemoveMedia();
   LogIn("Ann");
   VisualWindow* game = StartVisual(MainMenuWindow::Current()->Level_V3);
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(PlayVisualByMouse(), 31);
   ScoreWindow* score = ScoreWindow::Current();
   ASSERT_NE(score, nullptr);
-  auto rows = Rows();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].game, "Visual Level 3");
-  EXPECT_EQ(score->LabelStudentScore->GetText(), QString::number(rows[0].score));
+  EXPECT_GT(ExpectOneGameStored(score, "Visual Level 3"), 0);
   EXPECT_TRUE(platform::SoundJournal::Entries().empty());
   EXPECT_TRUE(platform::UnhandledErrors().empty());
 }
