@@ -53,13 +53,7 @@ class AuditoryTest : public ::testing::Test {
   // Puts an MP3 fixture under the file name of each sound item, so that
   // playing it shows in the journal.
   void WithSounds(std::initializer_list<const char*> items) {
-    const QByteArray mp3 = testsupport::TinyMp3();
-    ASSERT_FALSE(mp3.isEmpty()) << "sox could not make an MP3";
-    for (const char* item : items) {
-      int index = Sounds::IndexOf(item);
-      ASSERT_GE(index, 0) << item;
-      folder_->WriteResource(Sounds::ItemFileName(index), mp3);
-    }
+    testsupport::WriteSounds(*folder_, items);
   }
   void WithGameSounds() { WithSounds(kGameSounds); }
 
@@ -85,9 +79,7 @@ class AuditoryTest : public ::testing::Test {
   // Advances the clock to this many ms after the window opened.
   void AdvanceTo(int64_t msAfterOpen) { testsupport::Advance(int(msAfterOpen - Elapsed())); }
 
-  static void Click(platform::Control* c) {
-    QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  }
+  static void Click(platform::Control* c) { testsupport::ClickOn(c); }
   static void Keypad(AuditoryWindow* w, int digit) {
     QTest::keyClick(w->widget(), Qt::Key(Qt::Key_0 + digit), Qt::KeypadModifier);
   }
@@ -100,18 +92,10 @@ class AuditoryTest : public ::testing::Test {
     return nullptr;
   }
 
-  static QStringList Played() {
-    QStringList names;
-    for (const auto& n : platform::SoundJournal::Played()) names << n;
-    return names;
-  }
+  static QStringList Played() { return testsupport::PlayedSounds(); }
   // The sounds played, each with its time after the window opened.
   std::vector<std::pair<std::string, int64_t>> PlayedWithTimes() const {
-    std::vector<std::pair<std::string, int64_t>> out;
-    for (const auto& e : platform::SoundJournal::Entries())
-      if (e.kind == platform::SoundEvent::kPlay)
-        out.push_back({e.name.toStdString(), e.time - openedAt_});
-    return out;
+    return testsupport::PlayedSince(openedAt_);
   }
 
   static QString ScoreLine(const QString& name, int score) {

@@ -1,6 +1,6 @@
 // Whole visits, driven as a child drives them: the login window, the main
-// menu, an auditory game played by mouse to its end, the score window with
-// the new row, the profile, and the way back.
+// menu, an auditory or a visual game played by mouse to its end, the score
+// window with the new row, the profile, and the way back.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "app/Lexidash.h"
 #include "app/LexidashModule.h"
 #include "games/auditory/AuditoryWindow.h"
+#include "games/visual/VisualWindow.h"
 #include "platform/Application.h"
 #include "platform/Dispatch.h"
 #include "platform/Database.h"
@@ -105,6 +106,63 @@ class WholeGame : public ::testing::Test {
     return answered;
   }
 
+  // The finished game is the one row stored: Ann's, of this game,
+  // dated now; the score window lists it highlighted and shows its score.
+  // Returns the score stored (0 when no single row is).
+  qlonglong ExpectOneGameStored(ScoreWindow* score, const QString& game) {
+    const auto rows = Rows();
+    EXPECT_EQ(rows.size(), 1u);
+    if (rows.size() != 1) return 0;
+    EXPECT_EQ(rows[0].name, "Ann");
+    EXPECT_EQ(rows[0].game, game);
+    EXPECT_EQ(rows[0].date, "2026-12-12 10:30:00");
+    EXPECT_EQ(score->DataList->ListCount(), 1);
+    EXPECT_EQ(score->DataList->ListIndex(), 0);
+    if (score->DataList->ListCount() == 1) EXPECT_EQ(score->DataList->Cell(0, 2), game);
+    EXPECT_EQ(score->LabelStudentScore->GetText(), QString::number(rows[0].score));
+    EXPECT_TRUE(platform::MessageBoxes::Shown().empty());
+    return rows[0].score;
+  }
+
+  // Takes the Resources folder away. It may be a link to the built media:
+  // the link goes, never what it points at.
+  void RemoveMedia() {
+    const QFileInfo resources(folder_->Resources());
+    if (resources.isSymLink())
+      ASSERT_TRUE(QFile::remove(folder_->Resources()));
+    else
+      ASSERT_TRUE(QDir(folder_->Resources()).removeRecursively());
+    ASSERT_FALSE(QFileInfo::exists(folder_->Resources()));
+  }
+
+  // Starts the visual game of this level from the main menu: the game
+  // button slides away, then the game window opens and the menu closes.
+  VisualWindow* StartVisual(platform::Canvas* levelButton) {
+    QTest::mouseClick(levelButton->widget(), Qt::LeftButton);
+    for (int guard = 0; guard < 200 && !VisualWindow::Current(); ++guard) Advance(10);
+    testsupport::ProcessEvents();
+    return VisualWindow::Current();
+  }
+
+  // Plays the visual game that is open by clicking the matching picture at
+  // every word, until the score window takes over. Returns the right picks.
+  int PlayVisualByMouse() {
+    VisualWindow* game = VisualWindow::Current();
+    EXPECT_NE(game, nullptr);
+    if (!game) return 0;
+    int answered = 0;
+    for (int guard = 0; guard < 3000 && !ScoreWindow::Current(); ++guard) {
+      if (VisualWindow::Current() == game && game->Picture1->Visible() &&
+          LM::SelectionStatus == 0) {
+        QTest::mouseClick(game->Picture1->widget(), Qt::LeftButton);
+        if (LM::SelectionStatus == 1) ++answered;
+      }
+      Advance(100);
+    }
+    testsupport::ProcessEvents();
+    return answered;
+  }
+
   std::unique_ptr<testsupport::TempExeFolder> folder_;
   bool realMedia_ = false;
 };
@@ -126,25 +184,17 @@ TEST_F(WholeGame, AnAuditoryGameFromLoginToProfile) {
   EXPECT_EQ(AuditoryWindow::Current(), nullptr);
 
   // The game is stored and listed, highlighted, with the final score.
-  auto rows = Rows();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].name, "Ann");
-  EXPECT_EQ(rows[0].game, "Auditory Level 1");
-  EXPECT_EQ(rows[0].date, "2026-12-12 10:30:00");
-  EXPECT_GT(rows[0].score, 0);
-  ASSERT_EQ(score->DataList->ListCount(), 1);
-  EXPECT_EQ(score->DataList->ListIndex(), 0);
-  EXPECT_EQ(score->LabelStudentScore->GetText(), QString::number(rows[0].score));
-  EXPECT_TRUE(platform::MessageBoxes::Shown().empty());
+  const qlonglong stored = ExpectOneGameStored(score, "Auditory Level 1");
+  EXPECT_GT(stored, 0);
 
   // The profile shows the best score of the level.
   QTest::mouseClick(score->ButtonProfile->widget(), Qt::LeftButton);
   testsupport::ProcessEvents();
   ProfileWindow* profile = ProfileWindow::Current();
   ASSERT_NE(profile, nullptr);
-  EXPECT_EQ(profile->AScore1, rows[0].score);
-  EXPECT_EQ(profile->GrandTotal, rows[0].score);
-  EXPECT_TRUE(profile->LabelHighestA1->GetText().contains(QString::number(rows[0].score)));
+  EXPECT_EQ(profile->AScore1, stored);
+  EXPECT_EQ(profile->GrandTotal, stored);
+  EXPECT_TRUE(profile->LabelHighestA1->GetText().contains(QString::number(stored)));
 
   // Menu, then a second game that is abandoned by the title label: quitting
   // stores nothing.
@@ -186,16 +236,66 @@ TEST_F(WholeGame, AGameLostToTheClockWithNoPointsStoresNothing) {
   EXPECT_EQ(ScoreWindow::Current(), nullptr);
 }
 
+TEST_F(WholeGame, AVisualGameFromLoginToProfile) {
+  LogIn("Ann");
+  VisualWindow* game = StartVisual(MainMenuWindow::Current()->Level_V1);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(MainMenuWindow::Current(), nullptr);
+  EXPECT_EQ(LM::GameType, "Visual");
+  EXPECT_EQ(LM::GameLevel, 1);
+  EXPECT_EQ(LM::StudentScore, 0);
+
+  EXPECT_EQ(PlayVisualByMouse(), 37);  // the level's 36 words, then the first again
+  ScoreWindow* score = ScoreWindow::Current();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(VisualWindow::Current(), nullptr);
+
+  const qlonglong stored = ExpectOneGameStored(score, "Visual Level 1");
+  // Every word scores 10 a character and the time left pays 50 a tick:
+  // far more than the words alone.
+  EXPECT_GT(stored, 3000);
+
+  QTest::mouseClick(score->ButtonProfile->widget(), Qt::LeftButton);
+  testsupport::ProcessEvents();
+  ProfileWindow* profile = ProfileWindow::Current();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->VScore1, stored);
+  EXPECT_EQ(profile->AScore1, 0);
+  EXPECT_EQ(profile->GrandTotal, stored);
+  EXPECT_TRUE(profile->LabelHighestV1->GetText().contains(QString::number(stored)));
+  EXPECT_TRUE(platform::UnhandledErrors().empty());
+}
+
+// Wrong picks only: the score stays at 0, the countdown ends the game and
+// the score window stores nothing.
+TEST_F(WholeGame, AVisualGameLostToTheClockStoresNothing) {
+  LogIn("Ann");
+  VisualWindow* game = StartVisual(MainMenuWindow::Current()->Level_V2);
+  ASSERT_NE(game, nullptr);
+  Advance(77 * 85 + 2000);  // the first word
+  ASSERT_TRUE(game->Picture1->Visible());
+  for (platform::Canvas* wrong : {game->Picture2, game->Picture3, game->Picture4})
+    QTest::mouseClick(wrong->widget(), Qt::LeftButton);
+  EXPECT_EQ(LM::StudentScore, 0);
+  EXPECT_EQ(LM::VHelpNum, 3);
+  Advance(119 * 1000);
+  EXPECT_EQ(game->Title(), "Time Remaining: 1       Words Completed: 0       Help: 3");
+  Advance(1000);
+  EXPECT_EQ(game->Title(), "Lexidash Visual       Words Completed: 0");
+  EXPECT_EQ(game->CorrectWord->GetText(), "Game Over");
+  Advance(12000);
+  testsupport::ProcessEvents();
+  ScoreWindow* score = ScoreWindow::Current();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(VisualWindow::Current(), nullptr);
+  EXPECT_EQ(score->LabelStudentScore->GetText(), "0");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(score->DataList->ListCount(), 0);
+}
+
 TEST_F(WholeGame, WithNoMediaAtAllEveryWindowStillWorks) {
   // A missing sound or picture is skipped: no handler stops half-way.
-  // The folder may be a link to the built media: remove the link, never
-  // what it points at.
-  const QFileInfo resources(folder_->Resources());
-  if (resources.isSymLink())
-    ASSERT_TRUE(QFile::remove(folder_->Resources()));
-  else
-    ASSERT_TRUE(QDir(folder_->Resources()).removeRecursively());
-  ASSERT_FALSE(QFileInfo::exists(folder_->Resources()));
+  RemoveMedia();
   LogIn("Ann");
   QTest::mouseClick(MainMenuWindow::Current()->Level_A1->widget(), Qt::LeftButton);
   testsupport::ProcessEvents();
@@ -211,6 +311,21 @@ TEST_F(WholeGame, WithNoMediaAtAllEveryWindowStillWorks) {
   EXPECT_EQ(profile->AScore1, Rows()[0].score);
   QTest::mouseClick(profile->ButtonQuit->widget(), Qt::LeftButton);
   EXPECT_TRUE(platform::QuitRequested());
+  EXPECT_TRUE(platform::SoundJournal::Entries().empty());
+  EXPECT_TRUE(platform::UnhandledErrors().empty());
+}
+
+// Without any sound or picture the visual game still plays to its end: the
+// canvases are blank, yet each still takes its click.
+TEST_F(WholeGame, AVisualGameWithNoMediaStillPlaysToTheEnd) {
+  RemoveMedia();
+  LogIn("Ann");
+  VisualWindow* game = StartVisual(MainMenuWindow::Current()->Level_V3);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(PlayVisualByMouse(), 31);
+  ScoreWindow* score = ScoreWindow::Current();
+  ASSERT_NE(score, nullptr);
+  EXPECT_GT(ExpectOneGameStored(score, "Visual Level 3"), 0);
   EXPECT_TRUE(platform::SoundJournal::Entries().empty());
   EXPECT_TRUE(platform::UnhandledErrors().empty());
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include "app/ExitJournal.h"
 #include "app/Lexidash.h"
@@ -78,6 +79,33 @@ static QByteArray Encode(int w, int h, const char* fmt) {
 
 QByteArray TinyPng(int w, int h) { return Encode(w, h, "PNG"); }
 QByteArray TinyJpeg(int w, int h) { return Encode(w, h, "JPEG"); }
+
+void WriteSounds(const TempExeFolder& folder, std::initializer_list<const char*> items) {
+  const QByteArray mp3 = TinyMp3();
+  ASSERT_FALSE(mp3.isEmpty()) << "sox could not make an MP3";
+  for (const char* item : items) {
+    int index = Sounds::IndexOf(item);
+    ASSERT_GE(index, 0) << item;
+    folder.WriteResource(Sounds::ItemFileName(index), mp3);
+  }
+}
+
+QStringList PlayedSounds() {
+  QStringList names;
+  for (const auto& n : platform::SoundJournal::Played()) names << n;
+  return names;
+}
+
+std::vector<std::pair<std::string, int64_t>> PlayedSince(int64_t since) {
+  std::vector<std::pair<std::string, int64_t>> out;
+  for (const auto& e : platform::SoundJournal::Entries())
+    if (e.kind == platform::SoundEvent::kPlay) out.push_back({e.name.toStdString(), e.time - since});
+  return out;
+}
+
+void ClickOn(platform::Control* c) {
+  QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
 
 void ProcessEvents() {
   QCoreApplication::processEvents();

@@ -2,9 +2,19 @@
 // Helpers shared by the tests: a temporary executable folder with its own
 // Resources, a fresh game state, and pumping of deferred deletions.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <Qt>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class Control;
+}
 
 class QWidget;
 
@@ -37,6 +47,18 @@ QByteArray TinyMp3();
 // A small PNG / JPEG picture.
 QByteArray TinyPng(int w = 4, int h = 4);
 QByteArray TinyJpeg(int w = 4, int h = 4);
+
+// Puts a short MP3 in the folder's Resources under the file name of each
+// sound item, so that playing the item shows in the sound journal.
+void WriteSounds(const TempExeFolder& folder, std::initializer_list<const char*> items);
+
+// The names of the sounds played, in order.
+QStringList PlayedSounds();
+// The sounds played, each with its time on the clock after `since`.
+std::vector<std::pair<std::string, int64_t>> PlayedSince(int64_t since);
+
+// A left click inside a control, as a student makes it.
+void ClickOn(platform::Control* c);
 
 // Resets the whole game state to its start-up values: module properties,
 // sound catalogue, journals, random script, quit flag, open windows.
