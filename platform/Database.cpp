@@ -1,21 +1,26 @@
 #include "platform/Database.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <mutex>
+#include <set>
 
 namespace platform {
 
 namespace {
 
 struct Settings {
-  int busyTimeoutMs = 500;
+  int busyBudgetMs = DatabaseSettings::kDefaultBusyBudgetMs;
   bool readOnly = false;
   int failNextInserts = 0;
   int failNextConnects = 0;
@@ -35,6 +40,24 @@ Text QuoteIdentifier(const Text& name) {
   Text quoted = name;
   quoted.replace("\"", "\"\"");
   return "\"" + quoted + "\"";
+}
+
+// SQLite's result codes for a file that another connection holds: SQLITE_BUSY
+// and SQLITE_LOCKED (the low byte of an extended code).
+bool IsBusy(const QSqlError& error) {
+  bool ok = false;
+  const int code = error.nativeErrorCode().toInt(&ok);
+  return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
+qint64 NowMs() { return QDeadlineTimer::current().deadline(); }
+
+// A text is bound as given: Qt binds its null text as SQL NULL, so an empty
+// text of any kind goes in as the empty text.
+QVariant Bindable(const QVariant& value) {
+  if (value.typeId() == QMetaType::QString && value.toString().isNull())
+    return QVariant(QString(QLatin1StringView("")));
+  return value;
 }
 
 // The file as an SQLite URI: its mode opens it without ever creating it.
@@ -117,15 +140,94 @@ void DatabaseRecord::SetDateColumn(const Text& name, const Date& value) {
   Set(name, value.SQLDateTime());
 }
 
+// ---- OpenConnections -----------------------------------------------------------
+
+// The connections alive now. A Qt SQL connection works only while Qt's own
+// state lives: once the application object has gone, only until the program
+// starts to end. A connection object released later (one left in a global
+// until the end) must not reach Qt any more. So whatever is still alive is
+// released when the application object goes (its destructor calls a routine
+// of ours), or, when it never goes, by this list at the end of the program:
+// the list is made after Qt SQL's state and so is torn down before it. A
+// connection released that way only forgets its Qt side when it is deleted.
+class OpenConnections {
+ public:
+  static OpenConnections& Instance() {
+    static OpenConnections list;
+    return list;
+  }
+  void Add(SQLiteDatabase* db) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    live_.insert(db);
+    // Once per application object: its destructor calls the routine.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && app != watched_) {
+      watched_ = app;
+      qAddPostRoutine(&OpenConnections::ReleaseAllNow);
+    }
+  }
+  void Remove(SQLiteDatabase* db) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    live_.erase(db);
+  }
+  void ReleaseAll() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (SQLiteDatabase* db : live_) db->Release();
+    live_.clear();
+    watched_ = nullptr;
+  }
+  ~OpenConnections() { ReleaseAll(); }
+
+ private:
+  OpenConnections() = default;
+  static void ReleaseAllNow() { Instance().ReleaseAll(); }
+  std::mutex mutex_;
+  std::set<SQLiteDatabase*> live_;
+  QCoreApplication* watched_ = nullptr;
+};
+
 // ---- SQLiteDatabase ----------------------------------------------------------
 
-SQLiteDatabase::SQLiteDatabase() : connectionName_(NextConnectionName()) {
+SQLiteDatabase::SQLiteDatabase()
+    : connectionName_(NextConnectionName()), budgetMs_(std::max(0, CurrentSettings().busyBudgetMs)) {
   QSqlDatabase::addDatabase("QSQLITE", connectionName_);
+  OpenConnections::Instance().Add(this);
 }
 
 SQLiteDatabase::~SQLiteDatabase() {
+  if (released_) return;
+  OpenConnections::Instance().Remove(this);
+  Release();
+}
+
+void SQLiteDatabase::Release() {
+  if (released_) return;
   Close();
   QSqlDatabase::removeDatabase(connectionName_);
+  released_ = true;
+}
+
+int SQLiteDatabase::RemainingBudgetMs() const {
+  if (budgetStart_ < 0) return budgetMs_;
+  return static_cast<int>(std::max<qint64>(0, budgetMs_ - (NowMs() - budgetStart_)));
+}
+
+template <class Step>
+bool SQLiteDatabase::WhileBusy(const Step& step, QSqlError& error) {
+  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+  for (;;) {
+    // SQLite itself waits for the lock, for no longer than what is left.
+    {
+      QSqlQuery limit(db);
+      limit.exec(QString("PRAGMA busy_timeout = %1").arg(RemainingBudgetMs()));
+    }
+    if (step(db, error)) return true;
+    const int left = RemainingBudgetMs();
+    if (!IsBusy(error) || left == 0) return false;
+    // SQLite gave up before the time was out (a lock it does not wait for):
+    // try again shortly.
+    QThread::msleep(static_cast<unsigned long>(std::min(left, 10)));
+  }
 }
 
 void SQLiteDatabase::SetDatabaseFile(const Text& path) { file_ = path; }
@@ -143,10 +245,11 @@ void SQLiteDatabase::ClearError() {
 bool SQLiteDatabase::Connect() {
   if (connected_) return true;
   ClearError();
-  if (file_.isEmpty()) {
+  if (file_.isEmpty() || released_) {
     SetError("No database file");
     return false;
   }
+  if (budgetStart_ < 0) budgetStart_ = NowMs();
   Settings& settings = CurrentSettings();
   if (settings.failNextConnects > 0) {
     --settings.failNextConnects;
@@ -156,23 +259,25 @@ bool SQLiteDatabase::Connect() {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   db.setDatabaseName(FileUri(file_, settings.readOnly));
   db.setConnectOptions(
-      QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(std::max(0, settings.busyTimeoutMs)));
+      QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(RemainingBudgetMs()));
   if (!db.open()) {
     SetError(db.lastError().text());
     return false;
   }
   // Opening alone reads nothing: reading the schema tells a database from
-  // any other file and waits out a brief lock.
-  bool ok;
-  Text message;
-  {
-    QSqlQuery probe(db);
-    ok = probe.exec("SELECT count(*) FROM sqlite_master") && probe.next();
-    if (!ok) message = probe.lastError().text();
-  }
+  // any other file, and waits out a lock.
+  QSqlError error;
+  const bool ok = WhileBusy(
+      [](QSqlDatabase& open, QSqlError& failure) {
+        QSqlQuery probe(open);
+        if (probe.exec("SELECT count(*) FROM sqlite_master") && probe.next()) return true;
+        failure = probe.lastError();
+        return false;
+      },
+      error);
   if (!ok) {
     db.close();
-    SetError(message);
+    SetError(error.text());
     return false;
   }
   connected_ = true;
@@ -194,28 +299,39 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const Text& sql, const QVar
     SetError("The database is not connected");
     return rs;
   }
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  query.setForwardOnly(true);
-  if (!query.prepare(sql)) {
-    SetError(query.lastError().text());
-    return rs;
-  }
-  for (const QVariant& v : values) query.addBindValue(v);
-  if (!query.exec()) {
-    SetError(query.lastError().text());
-    return rs;
-  }
-  const QSqlRecord columns = query.record();
-  for (int i = 0; i < columns.count(); ++i) rs->names_ << columns.fieldName(i);
-  while (query.next()) {
-    std::vector<QVariant> row;
-    row.reserve(columns.count());
-    for (int i = 0; i < columns.count(); ++i) row.push_back(query.value(i));
-    rs->rows_.push_back(std::move(row));
-  }
-  if (query.lastError().isValid()) {
+  QSqlError error;
+  const bool ok = WhileBusy(
+      [&](QSqlDatabase& db, QSqlError& failure) {
+        rs = std::make_unique<RecordSet>();
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+          failure = query.lastError();
+          return false;
+        }
+        for (const QVariant& v : values) query.addBindValue(Bindable(v));
+        if (!query.exec()) {
+          failure = query.lastError();
+          return false;
+        }
+        const QSqlRecord columns = query.record();
+        for (int i = 0; i < columns.count(); ++i) rs->names_ << columns.fieldName(i);
+        while (query.next()) {
+          std::vector<QVariant> row;
+          row.reserve(columns.count());
+          for (int i = 0; i < columns.count(); ++i) row.push_back(query.value(i));
+          rs->rows_.push_back(std::move(row));
+        }
+        if (query.lastError().isValid()) {
+          failure = query.lastError();
+          return false;
+        }
+        return true;
+      },
+      error);
+  if (!ok) {
     // A select that failed part way gives no rows rather than some of them.
-    SetError(query.lastError().text());
+    SetError(error.text());
     return std::make_unique<RecordSet>();
   }
   return rs;
@@ -251,21 +367,23 @@ void SQLiteDatabase::InsertRecord(const Text& table, const DatabaseRecord& recor
     names << QuoteIdentifier(column.first);
     marks << "?";
   }
-  bool ok;
-  Text message;
-  {
-    QSqlQuery insert(db);
-    ok = insert.prepare("INSERT INTO " + QuoteIdentifier(table) + " (" + names.join(", ") +
-                        ") VALUES (" + marks.join(", ") + ")");
-    if (ok) {
-      for (const auto& column : record.Columns()) insert.addBindValue(column.second);
-      ok = insert.exec();
-    }
-    if (!ok) message = insert.lastError().text();
-  }
+  const Text sql = "INSERT INTO " + QuoteIdentifier(table) + " (" + names.join(", ") +
+                   ") VALUES (" + marks.join(", ") + ")";
+  QSqlError error;
+  const bool ok = WhileBusy(
+      [&](QSqlDatabase& open, QSqlError& failure) {
+        QSqlQuery insert(open);
+        if (insert.prepare(sql)) {
+          for (const auto& column : record.Columns()) insert.addBindValue(Bindable(column.second));
+          if (insert.exec()) return true;
+        }
+        failure = insert.lastError();
+        return false;
+      },
+      error);
   if (!ok) {
     if (began) Rollback();
-    SetError(message);
+    SetError(error.text());
   }
 }
 
@@ -276,9 +394,17 @@ bool SQLiteDatabase::Commit() {
     return false;
   }
   if (!inTransaction_) return true;
-  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  if (!db.commit()) {
-    SetError(db.lastError().text());
+  // Readers of the file hold the commit back until they are done.
+  QSqlError error;
+  const bool ok = WhileBusy(
+      [](QSqlDatabase& open, QSqlError& failure) {
+        if (open.commit()) return true;
+        failure = open.lastError();
+        return false;
+      },
+      error);
+  if (!ok) {
+    SetError(error.text());
     return false;
   }
   inTransaction_ = false;
@@ -294,8 +420,8 @@ void SQLiteDatabase::Rollback() {
 // ---- DatabaseSettings ----------------------------------------------------------
 
 namespace DatabaseSettings {
-void SetBusyTimeout(int ms) { CurrentSettings().busyTimeoutMs = ms; }
-int BusyTimeout() { return CurrentSettings().busyTimeoutMs; }
+void SetBusyBudget(int ms) { CurrentSettings().busyBudgetMs = std::max(0, ms); }
+int BusyBudget() { return CurrentSettings().busyBudgetMs; }
 void SetReadOnly(bool readOnly) { CurrentSettings().readOnly = readOnly; }
 void FailNextInserts(int n) { CurrentSettings().failNextInserts = std::max(0, n); }
 void FailNextConnects(int n) { CurrentSettings().failNextConnects = std::max(0, n); }

@@ -8,6 +8,13 @@
 // Each connection object has its own connection name, so several can live
 // at once. A record set holds a copy of its rows, so it stays readable after
 // its connection has gone.
+//
+// A file that another connection holds locked is waited for, within one
+// waiting budget per connection: its connect, selects, inserts and commits
+// all wait out a lock until the budget, counted from its first connect, is
+// spent; after that they fail at once. A failure for any other reason is
+// never waited on. A connection may be released before or after the
+// application object, or at the end of the program.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -15,6 +22,8 @@
 
 #include <QStringList>
 #include <QVariant>
+
+class QSqlError;
 
 #include "platform/Date.h"
 #include "platform/Text.h"
@@ -96,7 +105,7 @@ class SQLiteDatabase {
   // write-protected) and checks that it is an SQLite database. Never creates
   // the file. On a connection that is already open it does nothing and
   // returns true. Returns false when the file is missing, is not a database
-  // or stays locked by another connection for longer than the busy timeout.
+  // or stays locked by another connection until the budget is spent.
   bool Connect();
   bool IsConnected() const { return connected_; }
   // Rolls back what was not committed, then closes.
@@ -121,10 +130,23 @@ class SQLiteDatabase {
   Text ErrorMessage() const { return errorMessage_; }
 
  private:
+  friend class OpenConnections;
   void SetError(const Text& message);
   void ClearError();
+  // What is left of the waiting budget, in ms.
+  int RemainingBudgetMs() const;
+  // Runs one step of work on the open connection again while it fails only
+  // because the file is locked and the budget is not spent. The step returns
+  // true on success, or false with its error.
+  template <class Step>
+  bool WhileBusy(const Step& step, QSqlError& error);
+  // Closes the connection and gives up its name; nothing Qt-side is left.
+  void Release();
 
   Text connectionName_;
+  bool released_ = false;
+  int budgetMs_ = 0;
+  qint64 budgetStart_ = -1;  // ms on the monotonic clock at the first connect
   Text file_;
   bool connected_ = false;
   bool inTransaction_ = false;
@@ -134,10 +156,12 @@ class SQLiteDatabase {
 
 // Settings for the connections made after the call.
 namespace DatabaseSettings {
-// How long a statement waits for a file that another connection holds
-// locked before it fails, in ms (default 500).
-void SetBusyTimeout(int ms);
-int BusyTimeout();
+// How long one connection waits, in all, for a file that other connections
+// hold locked, in ms. The score window makes one connection per finished
+// game, so this bounds its wait.
+constexpr int kDefaultBusyBudgetMs = 3000;
+void SetBusyBudget(int ms);
+int BusyBudget();
 // Opens every file read-only, as SQLite does by itself for a write-protected
 // file. Tests use it where permissions protect nothing (a root account).
 void SetReadOnly(bool readOnly);

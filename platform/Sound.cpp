@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <QFileInfo>
 #include <algorithm>
@@ -36,6 +37,26 @@ void Warn(const Text& path, const char* why) {
   std::fprintf(stderr, "Lexidash: cannot open sound %s: %s\n", path.toLocal8Bit().constData(), why);
 }
 
+// ALSA writes its own diagnostics to standard error when it finds no sound
+// card: eight lines at every start on such a machine. SDL loads libasound at
+// run time, so its error handler is set here through the same library, before
+// SDL first touches it; the library stays loaded so that the handler holds.
+void AlsaErrorsSilently(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+#if defined(__linux__)
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!lib) return;  // no ALSA here: nothing to silence
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"));
+  if (set) set(&AlsaErrorsSilently);
+#endif
+}
+
 bool OpenDevice() {
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
   Mix_AllocateChannels(32);
@@ -50,6 +71,7 @@ namespace Audio {
 bool Init() {
   if (g_audioOpen) return true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SilenceAlsa();
   bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
   if (!ok) {
     // No sound card: the dummy driver loads and "plays" silently.
@@ -58,6 +80,9 @@ bool Init() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
     g_dummy = ok;
+    if (ok)
+      std::fprintf(stderr,
+                   "Lexidash: no sound device could be opened; the game runs without sound.\n");
   } else {
     const char* drv = SDL_GetCurrentAudioDriver();
     g_dummy = drv && std::string(drv) == "dummy";

@@ -227,6 +227,47 @@ void BM_LastRecordFromTheIndex(benchmark::State& state) {
   }
 }
 
+// The longest wait: another connection holds the file for longer than the
+// waiting budget, as a writer (its exclusive lock keeps the window from
+// connecting) or as a reader (its shared lock keeps the new row from being
+// committed). Each opening waits until the budget is spent and then gives up
+// with its messages. Argument: 0 score window and a writer, 1 score window
+// and a reader, 2 profile window and a writer.
+void BM_WindowWhileTheFileStaysLocked(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  Installation install(1000);
+  platform::DatabaseSettings::Reset();
+  QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "bench-holder");
+  holder.setDatabaseName(QDir(platform::Files::ExecutableFolder()).filePath("dblx.sqlite"));
+  if (!holder.open()) std::exit(1);
+  {
+    QSqlQuery reader(holder);
+    if (kind == 1) {
+      Exec(holder, "BEGIN");
+      if (!reader.exec("SELECT Idx FROM Scores") || !reader.next()) std::exit(1);
+    } else {
+      Exec(holder, "BEGIN EXCLUSIVE");
+    }
+    for (auto _ : state) {
+      LexidashModule::StudentScore = 1450;
+      if (kind == 2)
+        ProfileWindow::Instance();
+      else
+        ScoreWindow::Instance();
+      state.PauseTiming();
+      CloseWindow<ScoreWindow>();
+      CloseWindow<ProfileWindow>();
+      platform::MessageBoxes::Clear();
+      state.ResumeTiming();
+    }
+  }
+  Exec(holder, "ROLLBACK");
+  holder.close();
+  holder = QSqlDatabase();
+  QSqlDatabase::removeDatabase("bench-holder");
+  state.counters["budget_ms"] = platform::DatabaseSettings::BusyBudget();
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -236,6 +277,13 @@ BENCHMARK(BM_OpenScoreWindowNoScore)->Apply(Sizes);
 BENCHMARK(BM_OpenProfileWindow)->Apply(Sizes);
 BENCHMARK(BM_LastRecordFromTheIndex)->Apply(Sizes);
 BENCHMARK(BM_LastRecordThroughEveryRow)->Apply(Sizes);
+BENCHMARK(BM_WindowWhileTheFileStaysLocked)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -2,7 +2,10 @@
 // warning line, the journal of plays and stops, the dummy audio driver.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include "platform/Clock.h"
 #include "platform/Picture.h"
@@ -56,6 +59,32 @@ TEST_F(MediaTest, SoundsThatCannotBeOpenedYieldNothing) {
   for (const auto& c : cases)
     EXPECT_EQ(Sound::Open(Res(c.file), "x"), nullptr) << c.file;
   EXPECT_EQ(Sound::Open(tmp.Resources(), "folder"), nullptr);
+}
+
+// With no sound device to open, start-up says so in one line of its own and
+// lets none of the sound library's messages through. The program under test
+// is this test program, only listing its tests, with SDL sent to an ALSA
+// device that does not exist.
+TEST(AudioStartup, NoSoundDeviceGivesOneLineOfOurOwn) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("SDL_AUDIODRIVER", "alsa");
+  env.insert("AUDIODEV", "lexidash-no-such-device");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_list_tests"});
+  ASSERT_TRUE(child.waitForFinished(30000));
+  ASSERT_EQ(child.exitCode(), 0);
+  const QStringList lines =
+      QString::fromLocal8Bit(child.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+  QStringList ours, alsa;
+  for (const QString& line : lines) {
+    if (line.startsWith("Lexidash:")) ours << line;
+    if (line.contains("ALSA")) alsa << line;
+  }
+  EXPECT_TRUE(alsa.isEmpty()) << alsa.join('\n').toStdString();
+  ASSERT_EQ(ours.size(), 1) << lines.join('\n').toStdString();
+  EXPECT_EQ(ours[0], "Lexidash: no sound device could be opened; the game runs without sound.");
 }
 
 TEST_F(MediaTest, PicturesOpenByContentAndFailQuietly) {

@@ -2,6 +2,7 @@
 // an open connection, selects that cannot run read as no rows, record sets
 // outlive their connection.
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "ScoresFixture.h"
@@ -15,7 +16,7 @@ class DatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::DatabaseSettings::Reset();
-    platform::DatabaseSettings::SetBusyTimeout(50);
+    platform::DatabaseSettings::SetBusyBudget(50);
     path_ = dir_.filePath("dblx.sqlite");
   }
   void TearDown() override { platform::DatabaseSettings::Reset(); }
@@ -158,6 +159,52 @@ TEST_F(DatabaseTest, IntegerValuesAreClampedTo32Bits) {
   EXPECT_EQ(rs->IdxField(1).IntegerValue(), INT32_MIN);
   rs->MoveNext();
   EXPECT_EQ(rs->IdxField(1).IntegerValue(), 0);
+}
+
+// Texts are bound exactly as given: an empty text, also Qt's null text, is
+// the empty text in the file and in a select, never NULL.
+TEST_F(DatabaseTest, AnEmptyTextIsBoundAsTheEmptyTextNotNull) {
+  MakeDatabase(path_);
+  SQLiteDatabase db;
+  db.SetDatabaseFile(path_);
+  ASSERT_TRUE(db.Connect());
+  const platform::Text empties[] = {platform::Text(), platform::Text("")};
+  int idx = 0;
+  for (const platform::Text& empty : empties) {
+    platform::DatabaseRecord rec;
+    rec.SetIntegerColumn("Idx", ++idx);
+    rec.SetColumn("Name", empty);
+    db.InsertRecord("Scores", rec);
+    ASSERT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
+    ASSERT_TRUE(db.Commit());
+  }
+  auto types = db.SQLSelect("SELECT typeof(Name) FROM Scores ORDER BY Idx");
+  ASSERT_EQ(types->RecordCount(), 2);
+  for (int row = 0; row < 2; ++row, types->MoveNext())
+    EXPECT_EQ(types->IdxField(1).StringValue(), "text") << "row " << row;
+  for (const platform::Text& empty : empties)
+    EXPECT_EQ(db.SQLSelect("SELECT Idx FROM Scores WHERE Name = ?", {empty})->RecordCount(), 2);
+}
+
+// A connection can be released before or after the application object, or
+// be left to the end of the program: none of these orders crashes.
+TEST_F(DatabaseTest, AConnectionIsReleasedSafelyInAnyOrderAgainstTheApplication) {
+  MakeDatabase(path_);
+  {
+    Direct d(path_);
+    d.Exec("INSERT INTO Scores VALUES (1, 'Ann', 900, '2023-01-02 10:00:00', 'Visual Level 1')");
+  }
+  const QString helper = qEnvironmentVariable("LEXIDASH_TEST_HELPERS") + "/release_order";
+  ASSERT_TRUE(QFile::exists(helper)) << "LEXIDASH_TEST_HELPERS is set by ctest";
+  for (const char* order : {"before", "after", "at-exit", "at-exit-app-kept"}) {
+    SCOPED_TRACE(order);
+    QProcess child;
+    child.start(helper, {path_, order});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "the program crashed";
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.readAllStandardOutput().trimmed(), "rows 1");
+  }
 }
 
 }  // namespace

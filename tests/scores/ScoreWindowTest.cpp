@@ -388,7 +388,7 @@ TEST_F(ScoreWindowTest, DatabaseFaultsShowTheirMessageLoseNothingAndInventNothin
 
 TEST_F(ScoreWindowTest, ABrieflyLockedFileIsWaitedForInsteadOfFailing) {
   AddRow({1, "Ann", 900, "2023-01-02 10:00:00", "Visual Level 1"});
-  platform::DatabaseSettings::SetBusyTimeout(5000);
+  platform::DatabaseSettings::SetBusyBudget(5000);
   std::promise<void> locked;
   std::thread holder([&] {
     Direct other(DbPath());
@@ -404,6 +404,99 @@ TEST_F(ScoreWindowTest, ABrieflyLockedFileIsWaitedForInsteadOfFailing) {
 
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Rows().size(), 2u);
+  EXPECT_EQ(w->DataList->ListCount(), 2);
+  EXPECT_EQ(w->DataList->ListIndex(), 0);
+}
+
+// A second connection holds the file: a writer's exclusive lock keeps the
+// window from connecting, a reader's shared lock from committing. Held for
+// less than the waiting budget, the game is stored without a message; held
+// for longer, the window gives up once the budget is spent, shows its
+// messages and invents nothing.
+TEST_F(ScoreWindowTest, ABusyFileIsWaitedForWithinOneBudget) {
+  enum class Lock { Writer, Reader };
+  struct Case {
+    const char* what;
+    Lock lock;
+    int holdMs;    // -1: until the window has opened
+    int budgetMs;  // 0: the default budget
+    std::vector<QString> messages;
+    int listed;
+  };
+  const Case cases[] = {
+      {"writer for 0.6 s", Lock::Writer, 600, 0, {}, 3},
+      {"reader for 0.6 s", Lock::Reader, 600, 0, {}, 3},
+      {"writer for longer than the budget", Lock::Writer, -1, 400, {kNoConnect, kNoSecondConnect}, 0},
+      {"reader for longer than the budget", Lock::Reader, -1, 400, {kNotSaved}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    platform::DatabaseSettings::SetBusyBudget(c.budgetMs > 0
+                                                  ? c.budgetMs
+                                                  : platform::DatabaseSettings::kDefaultBusyBudgetMs);
+    AddRow({1, "Ann", 900, "2023-01-02 10:00:00", "Visual Level 1"});
+    AddRow({2, "Ann", 2500, "2023-01-03 10:00:00", "Auditory Level 2"});
+    const std::vector<Row> before = Rows();
+
+    std::promise<void> locked, opened;
+    std::thread holder([&] {
+      Direct other(DbPath());
+      {
+        QSqlQuery reader(other.db());
+        if (c.lock == Lock::Writer) {
+          other.Exec("BEGIN EXCLUSIVE");
+        } else {
+          other.Exec("BEGIN");
+          EXPECT_TRUE(reader.exec("SELECT Idx FROM Scores") && reader.next());
+        }
+        locked.set_value();
+        if (c.holdMs >= 0)
+          std::this_thread::sleep_for(std::chrono::milliseconds(c.holdMs));
+        else
+          opened.get_future().wait();
+      }
+      other.Exec("ROLLBACK");
+    });
+    locked.get_future().wait();
+
+    ScoreWindow* w = Open(1450);
+    opened.set_value();
+    holder.join();
+
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(w->DataList->ListCount(), c.listed);
+    if (c.messages.empty()) {
+      std::vector<Row> after = before;
+      after.push_back({3, "Ann", 1450, kOpenText, "Auditory Level 3"});
+      EXPECT_EQ(Rows(), after);
+      EXPECT_EQ(w->DataList->ListIndex(), 1);
+    } else {
+      EXPECT_EQ(Rows(), before);
+      EXPECT_EQ(w->DataList->ListIndex(), -1);
+    }
+    w->Close();
+    testsupport::ProcessEvents();
+  }
+}
+
+// An empty name is stored as the empty text, and its list finds the row.
+TEST_F(ScoreWindowTest, AnEmptyNameIsStoredAsTheEmptyText) {
+  {
+    Direct d(DbPath());
+    d.Exec("INSERT INTO Scores VALUES (1, '', 900, '2023-01-02 10:00:00', 'Visual Level 1')");
+  }
+  LM::StudentName = platform::Text();
+  ScoreWindow* w = Open(1450);
+  EXPECT_TRUE(Messages().empty());
+  Direct d(DbPath());
+  QSqlQuery q(d.db());
+  ASSERT_TRUE(q.exec("SELECT typeof(Name), Name FROM Scores ORDER BY Idx"));
+  for (int row = 0; row < 2; ++row) {
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "text") << "row " << row;
+    EXPECT_EQ(q.value(1).toString(), "");
+  }
   EXPECT_EQ(w->DataList->ListCount(), 2);
   EXPECT_EQ(w->DataList->ListIndex(), 0);
 }

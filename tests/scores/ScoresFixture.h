@@ -108,7 +108,7 @@ class ScoresTest : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetAll();
     platform::DatabaseSettings::Reset();
-    platform::DatabaseSettings::SetBusyTimeout(50);
+    platform::DatabaseSettings::SetBusyBudget(50);
     platform::Date::SetFixedNow(OpenTime());
     folder_ = std::make_unique<testsupport::TempExeFolder>();
     const QByteArray mp3 = testsupport::TinyMp3();
@@ -140,7 +140,7 @@ class ScoresTest : public ::testing::Test {
   void Restart() {
     testsupport::ResetAll();
     platform::DatabaseSettings::Reset();
-    platform::DatabaseSettings::SetBusyTimeout(50);
+    platform::DatabaseSettings::SetBusyBudget(50);
     platform::Date::SetFixedNow(OpenTime());
     FreshDatabase();
     LexidashModule::StudentName = "Ann";
