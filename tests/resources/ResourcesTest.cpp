@@ -303,6 +303,7 @@ std::pair<int, int> SpeechSpan(const std::vector<double>& w) {
   std::vector<double> audible;
   for (double v : w)
     if (v > 0) audible.push_back(v);
+  if (audible.empty()) return {0, -1};
   std::sort(audible.begin(), audible.end());
   const double threshold = audible[audible.size() * 5 / 100] * 10;
   const int loudest = int(std::max_element(w.begin(), w.end()) - w.begin());
@@ -319,6 +320,7 @@ std::pair<int, int> SpeechSpan(const std::vector<double>& w) {
 // windows within 20 dB of the loudest one, so that the quiet of a stop's
 // closure or of a fading release does not count as softness.
 double ActiveLevel(const std::vector<double>& w) {
+  if (w.empty()) return -200;
   const double top = *std::max_element(w.begin(), w.end());
   double sum = 0;
   int n = 0;
@@ -358,6 +360,7 @@ EndsLost SpeechLost(const std::vector<double>& raw, const std::vector<double>& t
     return j >= 0 && j < nt && trimmed[j] >= gain * raw[i] / 4;
   };
   auto [first, last] = SpeechSpan(raw);
+  if (first > last) return {};  // a silent recording: nothing to lose
   int a = first, b = last;
   while (a <= last && !kept(a)) ++a;
   while (b >= first && !kept(b)) --b;
