@@ -6,14 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QSize>
 #include <QStringList>
 #include <QTextStream>
 #include <QtMath>
+#include <QPair>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Picture.h"
@@ -70,18 +76,35 @@ bool LooksLikeMp3(const QByteArray& h) {
   return h.size() >= 3 && (h.startsWith("ID3") || (uchar(h[0]) == 0xFF && (uchar(h[1]) & 0xE0) == 0xE0));
 }
 
-// The file names in the first column of an asset table.
-QStringList TableFiles(const QString& table) {
+// The rows of an asset table, each split into its trimmed columns.
+QList<QStringList> TableRows(const QString& table) {
   QFile f(QDir(qEnvironmentVariable("LEXIDASH_SOURCE_DIR")).filePath(table));
-  QStringList files;
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return files;
+  QList<QStringList> rows;
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
   QTextStream in(&f);
   while (!in.atEnd()) {
     QString line = in.readLine();
     if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
-    files << line.section('\t', 0, 0).trimmed();
+    QStringList cols = line.split('\t');
+    for (QString& c : cols) c = c.trimmed();
+    rows << cols;
   }
+  return rows;
+}
+
+// The file names in the first column of an asset table.
+QStringList TableFiles(const QString& table) {
+  QStringList files;
+  for (const QStringList& row : TableRows(table)) files << row[0];
   return files;
+}
+
+// The rows of the sound table of one kind ("speech" or "tone").
+QList<QStringList> SoundRows(const QString& kind) {
+  QList<QStringList> rows;
+  for (const QStringList& row : TableRows("assets/sounds.tsv"))
+    if (row.value(1) == kind) rows << row;
+  return rows;
 }
 
 class ResourcesTest : public ::testing::Test {
@@ -143,15 +166,46 @@ TEST_F(ResourcesTest, EveryPictureIsItsKindAndFitsItsCanvas) {
   }
 }
 
-// Mono 16-bit samples of an MP3 file at 44.1 kHz, decoded by sox.
-std::vector<int16_t> Samples(const QString& path) {
+// Mono 16-bit samples of a sound file at 44.1 kHz, decoded by sox, through
+// the sox effects given.
+std::vector<int16_t> Samples(const QString& path, const QStringList& effects = {}) {
   QProcess sox;
-  sox.start("sox", {path, "-t", "raw", "-r", "44100", "-e", "signed", "-b", "16", "-c", "1", "-"});
+  sox.start("sox", QStringList{path, "-t", "raw", "-r", "44100", "-e", "signed", "-b", "16", "-c", "1", "-"} + effects);
   if (!sox.waitForFinished(20000) || sox.exitCode() != 0) return {};
   QByteArray raw = sox.readAllStandardOutput();
   std::vector<int16_t> out(raw.size() / 2);
   memcpy(out.data(), raw.constData(), out.size() * 2);
   return out;
+}
+
+// Samples() of many files at once, on a few threads, in the order of paths.
+std::vector<std::vector<int16_t>> DecodeAll(const QStringList& paths, const QStringList& effects = {}) {
+  std::vector<std::vector<int16_t>> out(paths.size());
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < int(paths.size()); i = next++) out[i] = Samples(paths[i], effects);
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 3; ++t) threads.emplace_back(work);
+  for (std::thread& t : threads) t.join();
+  return out;
+}
+
+// Every sound of the catalogue decoded, once for all the tests that read
+// samples: file name -> samples (empty when sox cannot decode it).
+const QHash<QString, std::vector<int16_t>>& DecodedSounds() {
+  static const QHash<QString, std::vector<int16_t>> decoded = [] {
+    QStringList files, paths;
+    for (const Item& item : CatalogueSounds()) {
+      files << item.file;
+      paths << QDir(Resources()).filePath(item.file);
+    }
+    std::vector<std::vector<int16_t>> samples = DecodeAll(paths);
+    QHash<QString, std::vector<int16_t>> out;
+    for (int i = 0; i < files.size(); ++i) out.insert(files[i], std::move(samples[i]));
+    return out;
+  }();
+  return decoded;
 }
 
 // The fundamental frequency of a steady tone: the lag of the strongest
@@ -188,7 +242,7 @@ TEST_F(ResourcesTest, NotesSoundAtThePitchOfTheirNames) {
   const QString letters = "A BC D EF G ";  // semitones above A
   for (const char* note : {"A1", "A2", "B1", "B3", "C1", "D1", "G1", "G2"}) {
     SCOPED_TRACE(note);
-    std::vector<int16_t> samples = Samples(Path(QString(note) + ".mp3"));
+    const std::vector<int16_t>& samples = DecodedSounds().value(QString(note) + ".mp3");
     ASSERT_FALSE(samples.empty()) << "sox cannot decode it";
     double f = Pitch(samples);
     ASSERT_GT(f, 0) << "no steady tone";
@@ -222,6 +276,183 @@ TEST_F(ResourcesTest, NoOtherFilesLieInTheFolder) {
   for (const Item& item : CatalogueSounds()) wanted.insert(item.file);
   for (const Item& item : CataloguePictures()) wanted.insert(item.file);
   for (const QString& f : present_ - wanted) ADD_FAILURE() << "stray file: " << f.toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// The spoken words against festival's untrimmed output, which the sound
+// generator keeps in <media work folder>/untrimmed/<name>.wav.
+
+// Mean power (full scale 1) of the 10 ms window that starts at every
+// millisecond.
+std::vector<double> Windows(const std::vector<int16_t>& s) {
+  const size_t win = 441, hop = 44;
+  std::vector<double> sums(s.size() + 1, 0.0);
+  for (size_t i = 0; i < s.size(); ++i) sums[i + 1] = sums[i] + double(s[i]) * s[i];
+  std::vector<double> out;
+  for (size_t i = 0; i + win <= s.size(); i += hop) out.push_back((sums[i + win] - sums[i]) / win / (32768.0 * 32768.0));
+  return out;
+}
+
+double Db(double power) { return power > 0 ? 10 * std::log10(power) : -200; }
+
+// The speech of an untrimmed recording, as [first, last] window: the windows
+// more than 10 dB above its noise floor (the 5th percentile of its window
+// levels), grown outwards from the loudest window across quiet gaps of up to
+// 90 ms. A window above the floor farther away is a blip in the pause.
+std::pair<int, int> SpeechSpan(const std::vector<double>& w) {
+  std::vector<double> audible;
+  for (double v : w)
+    if (v > 0) audible.push_back(v);
+  if (audible.empty()) return {0, -1};
+  std::sort(audible.begin(), audible.end());
+  const double threshold = audible[audible.size() * 5 / 100] * 10;
+  const int loudest = int(std::max_element(w.begin(), w.end()) - w.begin());
+  auto grow = [&](int step) {
+    int edge = loudest;
+    for (int i = loudest + step; i >= 0 && i < int(w.size()) && std::abs(i - edge) <= 90; i += step)
+      if (w[i] >= threshold) edge = i;
+    return edge;
+  };
+  return {grow(-1), grow(1)};
+}
+
+// The level of the spoken part of a recording in dBFS: the mean power of its
+// windows within 20 dB of the loudest one, so that the quiet of a stop's
+// closure or of a fading release does not count as softness.
+double ActiveLevel(const std::vector<double>& w) {
+  if (w.empty()) return -200;
+  const double top = *std::max_element(w.begin(), w.end());
+  double sum = 0;
+  int n = 0;
+  for (double v : w)
+    if (v >= top / 100) sum += v, ++n;
+  return Db(sum / n);
+}
+
+struct EndsLost {
+  int onsetMs = 0;
+  int releaseMs = 0;
+};
+
+// How much of the untrimmed recording's speech the trimmed file lacks at
+// each end, in ms. The trimmed file is placed on the untrimmed one where
+// their envelopes match best, and its gain is read from their loud windows;
+// a window of speech counts as kept when the trimmed file has it no more
+// than 6 dB below the level that gain gives.
+EndsLost SpeechLost(const std::vector<double>& raw, const std::vector<double>& trimmed) {
+  const int nr = int(raw.size()), nt = int(trimmed.size());
+  int lag = 0;
+  double best = -1;
+  for (int l = -nt; l < nr; ++l) {
+    double sum = 0;
+    for (int j = std::max(0, -l); j < nt && j + l < nr; ++j) sum += trimmed[j] * raw[j + l];
+    if (sum > best) best = sum, lag = l;
+  }
+  const double top = *std::max_element(raw.begin(), raw.end());
+  std::vector<double> ratios;
+  for (int j = std::max(0, -lag); j < nt && j + lag < nr; ++j)
+    if (raw[j + lag] >= top / 100) ratios.push_back(trimmed[j] / raw[j + lag]);
+  if (ratios.empty()) return {9999, 9999};
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  const double gain = ratios[ratios.size() / 2];
+  auto kept = [&](int i) {
+    int j = i - lag;
+    return j >= 0 && j < nt && trimmed[j] >= gain * raw[i] / 4;
+  };
+  auto [first, last] = SpeechSpan(raw);
+  if (first > last) return {};  // a silent recording: nothing to lose
+  int a = first, b = last;
+  while (a <= last && !kept(a)) ++a;
+  while (b >= first && !kept(b)) --b;
+  if (a > last) return {last - first + 1, last - first + 1};
+  return {a - first, last - b};
+}
+
+// The sound generator's margins keep the whole word: onset and release.
+// A word may lack at most 10 ms of speech at either end.
+TEST_F(ResourcesTest, EveryWordKeepsItsOnsetAndRelease) {
+  const QString work = qEnvironmentVariable("LEXIDASH_MEDIA_WORK");
+  ASSERT_FALSE(work.isEmpty()) << "LEXIDASH_MEDIA_WORK is not set (ctest sets it)";
+  const QList<QStringList> words = SoundRows("speech");
+  ASSERT_FALSE(words.isEmpty());
+  QStringList untrimmed;
+  for (const QStringList& row : words)
+    untrimmed << QDir(work).filePath("untrimmed/" + QFileInfo(row[0]).completeBaseName() + ".wav");
+  // The generator's own filter: festival's rumble below the voice removed,
+  // with headroom for its loudest words.
+  const std::vector<std::vector<int16_t>> raws = DecodeAll(untrimmed, {"gain", "-6", "highpass", "70"});
+  const int toleranceMs = 10;
+  for (int i = 0; i < words.size(); ++i) {
+    const QString file = words[i][0];
+    SCOPED_TRACE(file.toStdString());
+    const std::vector<int16_t>& raw = raws[i];
+    const std::vector<int16_t>& trimmed = DecodedSounds().value(file);
+    if (raw.empty() || trimmed.empty()) {
+      ADD_FAILURE() << "cannot decode " << (raw.empty() ? untrimmed[i] : Path(file)).toStdString();
+      continue;
+    }
+    EndsLost lost = SpeechLost(Windows(raw), Windows(trimmed));
+    EXPECT_LE(lost.onsetMs, toleranceMs) << "lost " << lost.onsetMs << " ms of its onset";
+    EXPECT_LE(lost.releaseMs, toleranceMs) << "lost " << lost.releaseMs << " ms of its release";
+  }
+}
+
+// Every word as loud as the others: nine words in ten within 0.5 dB of the
+// median level of their spoken parts.
+TEST_F(ResourcesTest, WordsAreEquallyLoud) {
+  QList<QPair<double, QString>> levels;
+  for (const QStringList& row : SoundRows("speech")) {
+    const std::vector<int16_t>& s = DecodedSounds().value(row[0]);
+    if (s.empty()) {
+      ADD_FAILURE() << "cannot decode " << row[0].toStdString();
+      continue;
+    }
+    levels.append({ActiveLevel(Windows(s)), row[0]});
+  }
+  ASSERT_FALSE(levels.isEmpty());
+  std::sort(levels.begin(), levels.end());
+  const double median = levels[levels.size() / 2].first;
+  QStringList off;
+  for (const auto& [level, file] : levels)
+    if (std::abs(level - median) > 0.5) off << QString("%1 %2 dB").arg(file).arg(level - median, 0, 'f', 1);
+  EXPECT_LE(off.size(), levels.size() / 10) << "median " << median << " dBFS; off by more than 0.5 dB: "
+                                            << off.join(", ").toStdString();
+}
+
+double PeakDb(const std::vector<int16_t>& s) {
+  int peak = 0;
+  for (int16_t x : s) peak = std::max(peak, std::abs(int(x)));
+  return peak ? 20 * std::log10(peak / 32768.0) : -200;
+}
+
+// Each tone peaks at the level that ends its recipe, within 1 dB (the MP3
+// encoding moves peaks a little).
+TEST_F(ResourcesTest, TonesPeakAtTheLevelOfTheirRecipes) {
+  const QList<QStringList> tones = SoundRows("tone");
+  ASSERT_FALSE(tones.isEmpty());
+  for (const QStringList& row : tones) {
+    SCOPED_TRACE(row[0].toStdString());
+    bool ok = false;
+    double wanted = row.value(2).section(' ', -1).toDouble(&ok);
+    ASSERT_TRUE(ok) << "the recipe does not end with its peak level: " << row.value(2).toStdString();
+    const std::vector<int16_t>& s = DecodedSounds().value(row[0]);
+    ASSERT_FALSE(s.empty()) << "sox cannot decode it";
+    EXPECT_NEAR(PeakDb(s), wanted, 1.0);
+  }
+}
+
+// Every sound fades out: no click where playback stops. Its last 20 ms peak
+// below -50 dBFS.
+TEST_F(ResourcesTest, EverySoundEndsInSilence) {
+  for (const Item& item : CatalogueSounds()) {
+    SCOPED_TRACE(item.file.toStdString());
+    const std::vector<int16_t>& s = DecodedSounds().value(item.file);
+    if (s.size() < 882) {
+      ADD_FAILURE() << "does not decode";
+      continue;
+    }
+    EXPECT_LT(PeakDb(std::vector<int16_t>(s.end() - 882, s.end())), -50.0);
+  }
 }
 
 }  // namespace
