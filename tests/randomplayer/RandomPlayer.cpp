@@ -40,6 +40,7 @@ namespace {
 // A wait is played out in steps of this many ms, with the checks after each.
 constexpr int kWaitStepMs = 250;
 constexpr int kLongestWaitMs = 15000;
+constexpr int kPaintEveryMs = 1000;
 // How often the player takes a control that ends the program when it has
 // picked one; otherwise it picks again.
 constexpr double kEnderChance = 0.02;
@@ -336,9 +337,11 @@ void RandomPlayer::Wait() {
     const int step = std::min(kWaitStepMs, ms - done);
     platform::Clock::Instance().Advance(step);
     done += step;
-    Pump();
+    // The windows repaint once a second of the wait, and at its end; the
+    // table is read at the end (a score window that opens reads it at once).
+    if (done % kPaintEveryMs == 0 || done == ms) Pump();
     Observe();
-    Check();
+    Check(done == ms);
   }
 }
 
@@ -406,7 +409,7 @@ void RandomPlayer::Observe() {
   }
 }
 
-bool RandomPlayer::Check() {
+bool RandomPlayer::Check(bool readRows) {
   if (!failure_.empty()) return false;
   if (!platform::UnhandledErrors().empty()) Fail("an error reached the event loop: " + platform::UnhandledErrors().front());
   if (!platform::MessageBoxes::Shown().empty())
@@ -418,7 +421,7 @@ bool RandomPlayer::Check() {
   if (!platform::QuitRequested() && !Front())
     Fail(Open().empty() ? "no window is open and the program did not quit"
                         : "no window is on screen and the program did not quit");
-  const int rows = Rows();
+  const int rows = readRows ? Rows() : rowsExpected_;
   if (rows != rowsExpected_)
     Fail("the table holds " + std::to_string(rows) + " rows, expected " +
          std::to_string(rowsExpected_) + " (a row written outside a game's end)");

@@ -84,8 +84,9 @@ class RandomPlayer {
   bool TakeEnder();
   bool IsEnder(const QWidget* widget) const;
 
-  // Checks every invariant; false (and failure_ set) when one broke.
-  bool Check();
+  // Checks every invariant (the rows of the table too unless told not to);
+  // false (and failure_ set) when one broke.
+  bool Check(bool readRows = true);
   void Observe();
   void Fail(const std::string& why);
   void Log(const std::string& event);

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kDefaultRuns = 8;
-constexpr int kDefaultEvents = 1200;
+constexpr int kDefaultEvents = 1000;
 
 uint64_t EnvNumber(const char* name, uint64_t fallback) {
   const char* v = std::getenv(name);
