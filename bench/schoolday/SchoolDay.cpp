@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -25,10 +26,10 @@
 #include "app/Lexidash.h"
 #include "app/LexidashModule.h"
 #include "games/auditory/AuditoryWindow.h"
+#include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
-#include "platform/Keyboard.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
@@ -187,11 +188,12 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const QString resources = QString::fromLocal8Bit(argv[1]);
   const int games = argc > 2 ? std::atoi(argv[2]) : 200;
+  // SCHOOLDAY_EVERY=n also reports after every n-th game.
+  const int every = std::max(0, std::atoi(qgetenv("SCHOOLDAY_EVERY").constData()));
 
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
+  // The program's own runtime, on the manual clock.
+  platform::Runtime runtime(argc, argv);
   platform::Clock::UseManualClock();
-  platform::Keyboard::InstallTracker();
   platform::MessageBoxes::SetInteractive(false);
   platform::Audio::Init();
 
@@ -227,10 +229,12 @@ int main(int argc, char** argv) {
     if (!platform::UnhandledErrors().empty() || !platform::MessageBoxes::Shown().empty())
       Fail("an error was reported");
 
+    // The sounds of the game would have ended long before in real time.
+    platform::Audio::StopAll();
     const double resident = ResidentMiB();
     if (resident > peak) peak = resident;
     if (game == 10) residentAt10 = resident;
-    if (game == 10 || game == 100 || game == games)
+    if (game == 10 || game == 100 || game == games || (every > 0 && game % every == 0))
       std::printf("%-8d %14.1f %14.1f\n", game, resident, HeapInUseMiB());
   }
   if (games >= 10) {
@@ -243,6 +247,6 @@ int main(int argc, char** argv) {
   Pump();
   Lexidash::Finalize();
   platform::Files::SetExecutableFolder(QString());
-  platform::Audio::Shutdown();
+  runtime.End();
   return 0;
 }
