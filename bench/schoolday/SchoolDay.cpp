@@ -43,6 +43,9 @@ namespace LM = LexidashModule;
 namespace {
 
 constexpr int kStepMs = 100;
+// What a school day may cost: the growth from game 10 on, and the most in all.
+constexpr double kGrowthTargetMiB = 2;
+constexpr double kPeakTargetMiB = 80;
 // No game lasts this long: the countdown, the intro and the results take
 // well under three minutes.
 constexpr int kLongestGameMs = 10 * 60 * 1000;
@@ -79,6 +82,18 @@ double ResidentMiB() {
     std::fclose(f);
   }
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The most the process has held resident so far (VmHWM).
+double PeakResidentMiB() {
+  double kib = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::sscanf(line, "VmHWM: %lf kB", &kib) == 1) break;
+    std::fclose(f);
+  }
+  return kib / 1024.0;
 }
 
 double HeapInUseMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
@@ -211,7 +226,7 @@ int main(int argc, char** argv) {
   std::printf("%-8s %14s %14s\n", "game", "resident MiB", "heap MiB");
   std::printf("%-8s %14.1f %14.1f\n", "start", ResidentMiB(), HeapInUseMiB());
 
-  double residentAt10 = 0, peak = 0;
+  double residentAt10 = 0;
   for (int game = 1; game <= games; ++game) {
     const GameDriver& driver = Games()[size_t(game - 1) % Games().size()];
     const int level = 1 + int(size_t(game - 1) / Games().size() % 7);
@@ -232,15 +247,18 @@ int main(int argc, char** argv) {
     // The sounds of the game would have ended long before in real time.
     platform::Audio::StopAll();
     const double resident = ResidentMiB();
-    if (resident > peak) peak = resident;
     if (game == 10) residentAt10 = resident;
     if (game == 10 || game == 100 || game == games || (every > 0 && game % every == 0))
       std::printf("%-8d %14.1f %14.1f\n", game, resident, HeapInUseMiB());
   }
+  const double peak = PeakResidentMiB();
   if (games >= 10) {
     const double growth = ResidentMiB() - residentAt10;
     std::printf("growth from game 10 to game %d: %.2f MiB (%.1f KiB a game); peak %.1f MiB\n",
                 games, growth, games > 10 ? growth * 1024 / (games - 10) : 0.0, peak);
+    std::printf("targets (growth under %.0f MiB, under %.0f MiB in all): %s\n", kGrowthTargetMiB,
+                kPeakTargetMiB,
+                growth < kGrowthTargetMiB && peak < kPeakTargetMiB ? "met" : "MISSED");
   }
 
   for (platform::Window* w : platform::Window::OpenWindows()) w->Close();
