@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QRegularExpression>
@@ -312,6 +313,24 @@ void RandomPlayer::PressChord(platform::Window* w) {
   QTest::keyRelease(front ? KeyTarget(front) : target, held.key, held.mods);
 }
 
+// A key held down: its press, the repeats the keyboard sends while it is
+// held, and its release.
+void RandomPlayer::HoldKey(platform::Window* w) {
+  const auto& keys = ChordKeys();
+  const KeyChoice& held = keys[size_t(Uniform(0, int(keys.size()) - 1))];
+  const int repeats = Uniform(1, 12);
+  Log(std::string("hold ") + held.name + " down (" + std::to_string(repeats) + " repeats)");
+  QTest::keyPress(KeyTarget(w), held.key, held.mods);
+  for (int i = 0; i < repeats; ++i) {
+    platform::Window* front = Front();
+    if (!front) break;
+    QKeyEvent repeat(QEvent::KeyPress, held.key, held.mods, QString(), true);
+    QCoreApplication::sendEvent(KeyTarget(front), &repeat);
+  }
+  platform::Window* front = Front();
+  QTest::keyRelease(front ? KeyTarget(front) : w->widget(), held.key, held.mods);
+}
+
 void RandomPlayer::PickMenuItem(platform::Window* w) {
   std::vector<QAction*> items;
   for (QAction* a : w->widget()->findChildren<QAction*>()) {
@@ -478,8 +497,9 @@ RunSummary RandomPlayer::Run(int maxEvents, bool verbose) {
   };
   static const Kind kinds[] = {
       {34, &RandomPlayer::ClickControl}, {12, &RandomPlayer::ClickPoint},
-      {28, &RandomPlayer::PressKey},     {3, &RandomPlayer::PressChord},
-      {3, &RandomPlayer::PickMenuItem},  {20, nullptr /* wait */},
+      {27, &RandomPlayer::PressKey},     {3, &RandomPlayer::PressChord},
+      {1, &RandomPlayer::HoldKey},       {3, &RandomPlayer::PickMenuItem},
+      {20, nullptr /* wait */},
   };
   int total = 0;
   for (const Kind& k : kinds) total += k.weight;

@@ -75,6 +75,7 @@ class RandomPlayer {
   void ClickPoint(platform::Window* w);
   void PressKey(platform::Window* w);
   void PressChord(platform::Window* w);
+  void HoldKey(platform::Window* w);
   void PickMenuItem(platform::Window* w);
   void CloseBox(platform::Window* w);
   void Wait();
