@@ -70,6 +70,21 @@ TEST_F(MediaTest, AKeptSoundHoldsItsFileNotItsSamples) {
   EXPECT_EQ(Sound::DecodedCopies(), 0);
 }
 
+// The program keeps no journal (it would grow all day); tests switch it on.
+TEST_F(MediaTest, TheJournalRecordsOnlyWhileSwitchedOn) {
+  ASSERT_FALSE(testsupport::TinyMp3().isEmpty()) << "sox could not make an MP3";
+  tmp.WriteResource("Tone.mp3", testsupport::TinyMp3());
+  auto s = Sound::Open(Res("Tone.mp3"), "Tone");
+  ASSERT_NE(s, nullptr);
+  SoundJournal::SetRecording(false);
+  s->Play();
+  s->Stop();
+  SoundJournal::SetRecording(true);
+  EXPECT_TRUE(SoundJournal::Entries().empty());
+  s->Play();
+  EXPECT_EQ(SoundJournal::Played(), (std::vector<Text>{"Tone"}));
+}
+
 TEST_F(MediaTest, SoundsThatCannotBeOpenedYieldNothing) {
   QByteArray mp3 = testsupport::TinyMp3();
   tmp.WriteResource("Text.mp3", "this is not an mp3 file\n");
