@@ -47,6 +47,7 @@ constexpr int kPaintEveryMs = 1000;
 constexpr double kEnderChance = 0.02;
 // How often an event is a click on the close box of the window in front.
 constexpr double kCloseBoxChance = 0.002;
+constexpr double kCloseEmptyWindowChance = 0.05;
 constexpr size_t kRecentEvents = 40;
 
 // The windows that are not games: every other window is a game.
@@ -130,6 +131,11 @@ const std::vector<std::pair<int, KeyChoice>>& Keys() {
     k.push_back({1, {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"}});
     k.push_back({2, {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}});
     k.push_back({2, {Qt::Key_Space, Qt::NoModifier, "Space"}});
+    k.push_back({1, {Qt::Key_Apostrophe, Qt::NoModifier, "'"}});
+    k.push_back({1, {Qt::Key_QuoteDbl, Qt::ShiftModifier, "\""}});
+    k.push_back({1, {Qt::Key_Percent, Qt::ShiftModifier, "%"}});
+    k.push_back({1, {Qt::Key_Underscore, Qt::ShiftModifier, "_"}});
+    k.push_back({1, {Qt::Key_Semicolon, Qt::NoModifier, ";"}});
     k.push_back({1, {Qt::Key_Shift, Qt::ShiftModifier, "Shift"}});
     k.push_back({1, {Qt::Key_Control, Qt::ControlModifier, "Control"}});
     k.push_back({1, {Qt::Key_Alt, Qt::AltModifier, "Alt"}});
@@ -331,6 +337,20 @@ void RandomPlayer::HoldKey(platform::Window* w) {
   QTest::keyRelease(front ? KeyTarget(front) : w->widget(), held.key, held.mods);
 }
 
+// A child types a name into the text field on screen: one of a few, so that
+// the same student comes back and the score lists grow.
+void RandomPlayer::TypeName(platform::Window* w) {
+  static const char* const names[] = {"Ann", "Bo", "O'Brien", "Mia Lee", "ann"};
+  for (const auto& c : w->Controls()) {
+    if (!dynamic_cast<platform::TextField*>(c.get()) || !OnScreen(c.get())) continue;
+    const char* name = names[Uniform(0, int(std::size(names)) - 1)];
+    Log(std::string("type \"") + name + "\" into " + Text(c->Name()));
+    QTest::keyClicks(c->widget(), name);
+    return;
+  }
+  PressKey(w);
+}
+
 void RandomPlayer::PickMenuItem(platform::Window* w) {
   std::vector<QAction*> items;
   for (QAction* a : w->widget()->findChildren<QAction*>()) {
@@ -499,6 +519,7 @@ RunSummary RandomPlayer::Run(int maxEvents, bool verbose) {
       {34, &RandomPlayer::ClickControl}, {12, &RandomPlayer::ClickPoint},
       {27, &RandomPlayer::PressKey},     {3, &RandomPlayer::PressChord},
       {1, &RandomPlayer::HoldKey},       {3, &RandomPlayer::PickMenuItem},
+      {3, &RandomPlayer::TypeName},
       {20, nullptr /* wait */},
   };
   int total = 0;
@@ -514,7 +535,12 @@ RunSummary RandomPlayer::Run(int maxEvents, bool verbose) {
     ++summary_.events;
     platform::Window* front = Front();
     if (!front) break;  // reported by Check
-    if (Chance(kCloseBoxChance)) {
+    // A window that offers nothing to click gets closed soon, as a child
+    // would close it.
+    bool nothingToClick = true;
+    for (const auto& c : front->Controls())
+      if (OnScreen(c.get())) nothingToClick = false;
+    if (Chance(nothingToClick ? kCloseEmptyWindowChance : kCloseBoxChance)) {
       CloseBox(front);
     } else {
       int pick = Uniform(0, total - 1);

@@ -76,6 +76,7 @@ class RandomPlayer {
   void PressKey(platform::Window* w);
   void PressChord(platform::Window* w);
   void HoldKey(platform::Window* w);
+  void TypeName(platform::Window* w);
   void PickMenuItem(platform::Window* w);
   void CloseBox(platform::Window* w);
   void Wait();
