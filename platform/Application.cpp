@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include "platform/Clock.h"
@@ -11,6 +12,13 @@
 namespace platform {
 
 namespace {
+// The style keeps the pixmaps it draws controls with in the application's
+// pixmap cache, under keys that include the palette; every new window has
+// palettes of its own, so each visit adds entries that no later window
+// reuses. Qt's default limit (10 MB) lets that grow for hundreds of games;
+// this keeps it to what a couple of windows draw.
+constexpr int kPixmapCacheKiB = 1024;
+
 MenuBar* g_appMenuBar = nullptr;
 bool g_quit = false;
 int g_quitCode = 0;
@@ -21,6 +29,7 @@ Runtime::Runtime(int& argc, char** argv) {
   g_app = new QApplication(argc, argv);
   QApplication::setApplicationName("Lexidash");
   QApplication::setQuitOnLastWindowClosed(false);  // the windows decide (close box)
+  QPixmapCache::setCacheLimit(kPixmapCacheKiB);
   Keyboard::InstallTracker();
   // Audio opens once the first window is up (see RunEventLoop).
 }

@@ -2,7 +2,15 @@
 // Sounds opened from MP3 files and played through SDL2_mixer. Play returns at
 // once and sounds overlap; Stop stops what this sound is playing. When no
 // audio device opens, the dummy driver is used, so loads still succeed and the
-// game runs silently. Every Play and Stop is recorded in the journal.
+// game runs silently. While the journal records, every Play and Stop goes
+// into it.
+//
+// A sound keeps its file's MP3 data, which is checked by decoding it once
+// when the sound opens; each Play decodes it again into samples that are
+// freed once they have been played. A program that keeps every sound it has
+// played thus holds a few kilobytes per sound instead of the seconds of
+// samples (about 90 KB a word) that it would otherwise keep for good.
+#include <QByteArray>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,14 +33,19 @@ class Sound {
   void Stop();
   const Text& Name() const { return name_; }
   // Length of the decoded sound in ms.
-  int DurationMs() const;
+  int DurationMs() const { return durationMs_; }
   // Largest absolute sample value, 0..32767 (0 for silence).
-  int Peak() const;
+  int Peak() const { return peak_; }
+  // The MP3 data kept, and the decoded copies of it alive now (tests).
+  int64_t KeptBytes() const { return mp3_.size(); }
+  static int DecodedCopies();
 
  private:
-  Sound(Mix_Chunk* chunk, Text name);
-  Mix_Chunk* chunk_;
+  Sound(QByteArray mp3, Text name, int durationMs, int peak);
+  QByteArray mp3_;
   Text name_;
+  int durationMs_;
+  int peak_;
 };
 
 // What has been played and stopped, with the clock's time of each call.
@@ -44,6 +57,9 @@ struct SoundEvent {
 };
 
 namespace SoundJournal {
+// Off by default: a program that runs all day keeps no journal. Tests switch
+// it on.
+void SetRecording(bool on);
 const std::vector<SoundEvent>& Entries();
 // Names of the sounds played, in order (stops left out).
 std::vector<Text> Played();
@@ -56,6 +72,10 @@ bool Init();
 void Shutdown();
 // True when the dummy driver is in use.
 bool IsDummy();
+// Stops every sound that plays and frees what their plays decoded. (On the
+// manual clock a game runs far faster than its sounds play, so a benchmark
+// that plays game after game stops them in between.)
+void StopAll();
 }  // namespace Audio
 
 }  // namespace platform

@@ -5,6 +5,17 @@
 
 namespace platform {
 
+namespace {
+std::function<void(const Timer&)>& ActionObserver() {
+  static std::function<void(const Timer&)> observer;
+  return observer;
+}
+}  // namespace
+
+void Timer::SetActionObserver(std::function<void(const Timer&)> observer) {
+  ActionObserver() = std::move(observer);
+}
+
 Timer::Timer(Window* owner, const Text& name, int periodMs)
     : Control(owner, name), period_(periodMs) {}
 
@@ -39,6 +50,7 @@ void Timer::Fire() {
   } else {
     Clock::Instance().Arm(this, Clock::Instance().Now() + period_);
   }
+  if (ActionObserver()) ActionObserver()(*this);
   if (Action) {
     std::string where = Name().toStdString() + "_Action";
     Guard(Action, where.c_str());

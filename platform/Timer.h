@@ -29,6 +29,10 @@ class Timer : public Control {
   void Kill();
   bool Killed() const { return killed_; }
 
+  // Called with the timer before each action runs (tests watch which timers
+  // run); an empty function watches nothing.
+  static void SetActionObserver(std::function<void(const Timer&)> observer);
+
  private:
   int mode_ = 0;
   int period_ = 1000;

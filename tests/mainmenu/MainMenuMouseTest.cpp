@@ -267,4 +267,28 @@ TEST_F(MainMenuTest, AfterAnAuditoryClickTheChosenLevelTakesNoFurtherClick) {
   EXPECT_EQ(MainMenuWindow::Current(), nullptr);
 }
 
+TEST_F(MainMenuTest, AGameClosedDuringTheHandOverLeavesAFreshMenu) {
+  Click(menu_->Level_A3);
+  ASSERT_NE(AuditoryWindow::Current(), nullptr);
+  // The close box of the game window while the menu still waits to close.
+  AuditoryWindow::Current()->widget()->close();
+  testsupport::ProcessEvents();
+  EXPECT_FALSE(platform::QuitRequested());
+  testsupport::Advance(kGamePage);
+  testsupport::ProcessEvents();
+
+  MainMenuWindow* again = MainMenuWindow::Current();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, menu_);
+  EXPECT_TRUE(again->Visible());
+  EXPECT_EQ(platform::Window::OpenWindows().size(), 1u);
+  EXPECT_FALSE(platform::QuitRequested());
+  menu_ = again;
+  EXPECT_EQ(Shown().size(), 16u);
+  // It takes a new choice.
+  Click(again->Level_A5);
+  EXPECT_NE(AuditoryWindow::Current(), nullptr);
+  EXPECT_EQ(LM::GameLevel, 5);
+}
+
 }  // namespace

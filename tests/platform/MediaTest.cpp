@@ -48,6 +48,46 @@ TEST_F(MediaTest, AnMp3OpensOnTheDummyDriverAndPlaysAreJournalled) {
   EXPECT_EQ(SoundJournal::Played(), (std::vector<Text>{"Tone", "Tone"}));
 }
 
+// A sound kept for the whole run holds its MP3 data only: the samples that a
+// Play decodes go again once played, stopped, or with their sound.
+TEST_F(MediaTest, AKeptSoundHoldsItsFileNotItsSamples) {
+  const QByteArray mp3 = testsupport::TinyMp3();
+  ASSERT_FALSE(mp3.isEmpty()) << "sox could not make an MP3";
+  tmp.WriteResource("Tone.mp3", mp3);
+  auto s = Sound::Open(Res("Tone.mp3"), "Tone");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->KeptBytes(), mp3.size());
+  EXPECT_EQ(Sound::DecodedCopies(), 0);
+
+  s->Play();
+  s->Play();
+  EXPECT_EQ(Sound::DecodedCopies(), 2);  // overlapping plays each have theirs
+  s->Stop();
+  EXPECT_EQ(Sound::DecodedCopies(), 0);
+
+  // Replaced on disk after opening: the sound plays what it read first.
+  tmp.WriteResource("Tone.mp3", "not an mp3 any more");
+  s->Play();
+  EXPECT_EQ(Sound::DecodedCopies(), 1);
+  s.reset();
+  EXPECT_EQ(Sound::DecodedCopies(), 0);
+}
+
+// The program keeps no journal (it would grow all day); tests switch it on.
+TEST_F(MediaTest, TheJournalRecordsOnlyWhileSwitchedOn) {
+  ASSERT_FALSE(testsupport::TinyMp3().isEmpty()) << "sox could not make an MP3";
+  tmp.WriteResource("Tone.mp3", testsupport::TinyMp3());
+  auto s = Sound::Open(Res("Tone.mp3"), "Tone");
+  ASSERT_NE(s, nullptr);
+  SoundJournal::SetRecording(false);
+  s->Play();
+  s->Stop();
+  SoundJournal::SetRecording(true);
+  EXPECT_TRUE(SoundJournal::Entries().empty());
+  s->Play();
+  EXPECT_EQ(SoundJournal::Played(), (std::vector<Text>{"Tone"}));
+}
+
 TEST_F(MediaTest, SoundsThatCannotBeOpenedYieldNothing) {
   QByteArray mp3 = testsupport::TinyMp3();
   tmp.WriteResource("Text.mp3", "this is not an mp3 file\n");

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   platform::Keyboard::InstallTracker();
   platform::MessageBoxes::SetInteractive(false);
   platform::Audio::Init();
+  platform::SoundJournal::SetRecording(true);
   int rc = RUN_ALL_TESTS();
   platform::Audio::Shutdown();
   return rc;

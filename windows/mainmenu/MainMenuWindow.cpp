@@ -219,7 +219,14 @@ bool MainMenuWindow::Level_V7_MouseDown(int, int) { StartVisual(7); return false
 
 // ---- Timers ----------------------------------------------------------------------
 
-void MainMenuWindow::GamePageTimer_Action() { MainMenuWindow::Instance()->Close(); }
+void MainMenuWindow::GamePageTimer_Action() {
+  // A game window closed by its close box during the hand-over leaves the
+  // menu as the only window: it opens afresh for a new choice instead of
+  // leaving the program running with no window at all.
+  const bool gameOpen = AuditoryWindow::Current() != nullptr;
+  MainMenuWindow::Instance()->Close();
+  if (!gameOpen) MainMenuWindow::Instance();
+}
 
 void MainMenuWindow::VisualShiftTimer_Action() {
   LexidashModule::VSTNum += 1;
