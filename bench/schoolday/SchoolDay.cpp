@@ -26,6 +26,7 @@
 #include "app/Lexidash.h"
 #include "app/LexidashModule.h"
 #include "games/auditory/AuditoryWindow.h"
+#include "games/visual/VisualWindow.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Dispatch.h"
@@ -168,16 +169,38 @@ void PlayAuditory() {
   }
 }
 
+void StartVisual(MainMenuWindow* menu, int level) {
+  platform::Canvas* const levels[7] = {menu->Level_V1, menu->Level_V2, menu->Level_V3,
+                                       menu->Level_V4, menu->Level_V5, menu->Level_V6,
+                                       menu->Level_V7};
+  Click(levels[level - 1]);
+}
+
+// Picks the matching picture of every word, with a wrong pick and a help now
+// and then, as a child does.
+void PlayVisual() {
+  int words = 0;
+  for (int waited = 0; !ScoreWindow::Current(); waited += kStepMs) {
+    if (waited > kLongestGameMs) Fail("a visual game never reached the score window");
+    VisualWindow* game = VisualWindow::Current();
+    if (game && game->Picture1->Visible() && LM::SelectionStatus == 0 && LM::TimeRemaining > 0 &&
+        game->CorrectWord->GetText() == LM::ThisWord) {
+      ++words;
+      if (words % 7 == 0 && game->Picture2->Visible()) Click(game->Picture2);
+      if (words % 9 == 0 && game->CanvasHelp->Visible()) Click(game->CanvasHelp);
+      Click(game->Picture1);
+    }
+    Advance(kStepMs);
+  }
+}
+
 // The games of the day, taken in turn.
-// VisualWindow: once the visual game plays, add its driver here, e.g.
-//   {"Visual", StartVisual, PlayVisual},
-// where StartVisual clicks menu->Level_V<level> and PlayVisual picks the
-// matching picture until ScoreWindow::Current() is set.
-const std::vector<GameDriver>& Games() {
-  static const std::vector<GameDriver> games = {
+const std::vector<GameDriver>& GameDrivers() {
+  static const std::vector<GameDriver> drivers = {
       {"Auditory", StartAuditory, PlayAuditory},
+      {"Visual", StartVisual, PlayVisual},
   };
-  return games;
+  return drivers;
 }
 
 void LogIn(const char* name) {
@@ -228,8 +251,8 @@ int main(int argc, char** argv) {
 
   double residentAt10 = 0;
   for (int game = 1; game <= games; ++game) {
-    const GameDriver& driver = Games()[size_t(game - 1) % Games().size()];
-    const int level = 1 + int(size_t(game - 1) / Games().size() % 7);
+    const GameDriver& driver = GameDrivers()[size_t(game - 1) % GameDrivers().size()];
+    const int level = 1 + int(size_t(game - 1) / GameDrivers().size() % 7);
     MainMenuWindow* menu = MainMenuWindow::Current();
     if (!menu) Fail("no main menu");
     driver.start(menu, level);
