@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <memory>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Picture.h"
@@ -140,6 +142,43 @@ TEST_F(MediaTest, PicturesOpenByContentAndFailQuietly) {
   EXPECT_EQ(Picture::Open(Res("c.png")), nullptr);
   EXPECT_EQ(Picture::Open(Res("d.png")), nullptr);
   EXPECT_EQ(Picture::Open(Res("missing.png")), nullptr);
+}
+
+// Decoded pictures are kept within a budget, least recently drawn out first;
+// a picture pushed out still draws the same pixels, decoded again.
+TEST_F(MediaTest, DecodedPicturesStayWithinTheirBudget) {
+  const int64_t budget = PictureCache::Budget();
+  const int64_t oneBytes = QImage(40, 40, QImage::Format_RGB32).sizeInBytes();
+  PictureCache::SetBudget(2 * oneBytes);
+  std::vector<std::shared_ptr<Picture>> kept;
+  for (int i = 0; i < 5; ++i) {
+    const QString name = QString("p%1.png").arg(i);
+    tmp.WriteResource(name, testsupport::TinyPng(40, 40));
+    kept.push_back(Picture::Open(Res(name)));
+    ASSERT_NE(kept.back(), nullptr);
+    EXPECT_LE(PictureCache::BytesInUse(), 2 * oneBytes) << "after opening " << i + 1;
+  }
+  EXPECT_EQ(PictureCache::Count(), 2);
+  for (const auto& p : kept) {
+    const QImage img = p->image();
+    ASSERT_EQ(img.size(), QSize(40, 40));
+    EXPECT_EQ(img.pixelColor(39, 39), QColor(Qt::red));
+  }
+  EXPECT_LE(PictureCache::BytesInUse(), 2 * oneBytes);
+
+  // With no budget at all every drawing decodes, and nothing is kept.
+  PictureCache::SetBudget(0);
+  EXPECT_EQ(PictureCache::Count(), 0);
+  EXPECT_EQ(kept[0]->image().pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(PictureCache::BytesInUse(), 0);
+
+  // A picture that goes takes its pixels with it.
+  PictureCache::SetBudget(budget);
+  (void)kept[1]->image();
+  EXPECT_EQ(PictureCache::Count(), 1);
+  kept.clear();
+  EXPECT_EQ(PictureCache::Count(), 0);
+  EXPECT_EQ(PictureCache::BytesInUse(), 0);
 }
 
 }  // namespace
