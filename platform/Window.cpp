@@ -1,5 +1,9 @@
 #include "platform/Window.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -188,6 +192,11 @@ void Window::DeleteClosed() {
   auto closed = Closed();
   Closed().clear();
   for (Window* w : closed) delete w;
+#ifdef __GLIBC__
+  // A window leaves many small blocks free in the middle of the heap; handing
+  // their pages back keeps a program that opens windows all day from growing.
+  if (!closed.empty()) malloc_trim(0);
+#endif
 }
 
 std::vector<Window*> Window::OpenWindows() { return Open(); }

@@ -20,7 +20,9 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/Lexidash.h"
@@ -92,6 +94,22 @@ double PeakResidentMiB() {
     char line[256];
     while (std::fgets(line, sizeof line, f))
       if (std::sscanf(line, "VmHWM: %lf kB", &kib) == 1) break;
+    std::fclose(f);
+  }
+  return kib / 1024.0;
+}
+
+// One "<field>: N kB" line of /proc/self/status, in MiB.
+double StatusMiB(const char* field) {
+  double kib = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    const size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+      if (std::strncmp(line, field, n) == 0 && line[n] == ':') {
+        std::sscanf(line + n + 1, "%lf", &kib);
+        break;
+      }
     std::fclose(f);
   }
   return kib / 1024.0;
@@ -246,8 +264,15 @@ int main(int argc, char** argv) {
 
   Lexidash::Initialize();
   LogIn("Ann");
-  std::printf("%-8s %14s %14s\n", "game", "resident MiB", "heap MiB");
-  std::printf("%-8s %14.1f %14.1f\n", "start", ResidentMiB(), HeapInUseMiB());
+  // Resident memory in all, then its anonymous part (the heap and other
+  // private memory) and its part mapped from files (the code of the program
+  // and its libraries, fonts), and the heap in use.
+  auto report = [](const char* when) {
+    std::printf("%-8s %14.1f %10.1f %10.1f %10.1f\n", when, ResidentMiB(), StatusMiB("RssAnon"),
+                StatusMiB("RssFile"), HeapInUseMiB());
+  };
+  std::printf("%-8s %14s %10s %10s %10s\n", "game", "resident MiB", "anon", "file", "heap");
+  report("start");
 
   double residentAt10 = 0;
   for (int game = 1; game <= games; ++game) {
@@ -272,7 +297,7 @@ int main(int argc, char** argv) {
     const double resident = ResidentMiB();
     if (game == 10) residentAt10 = resident;
     if (game == 10 || game == 100 || game == games || (every > 0 && game % every == 0))
-      std::printf("%-8d %14.1f %14.1f\n", game, resident, HeapInUseMiB());
+      report(std::to_string(game).c_str());
   }
   const double peak = PeakResidentMiB();
   if (games >= 10) {
