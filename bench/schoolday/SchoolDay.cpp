@@ -3,7 +3,9 @@
 // main menu, is played to its end, is stored by the score window, and is
 // followed by the profile and the way back to the menu. The resident memory
 // is reported after games 10, 100 and the last; what it gains from game 10
-// on is what a long day would keep gaining.
+// on is what a long day would keep gaining. The games alternate between the
+// auditory and the visual game, levels 1 to 7 in turn, so that every game
+// and level has been played once by game 14.
 //
 //   bench_schoolday <Resources folder> [games]
 #include <malloc.h>
@@ -26,6 +28,8 @@
 #include <vector>
 
 #include "app/Lexidash.h"
+#include "media/PictureCatalogue.h"
+#include "media/SoundCatalogue.h"
 #include "app/LexidashModule.h"
 #include "games/auditory/AuditoryWindow.h"
 #include "games/visual/VisualWindow.h"
@@ -264,6 +268,13 @@ int main(int argc, char** argv) {
 
   Lexidash::Initialize();
   LogIn("Ann");
+  // SCHOOLDAY_PRELOAD=1 loads every sound and picture item first, so that
+  // what the catalogues keep of the words and pictures met for the first time
+  // (bounded by the catalogues' size) is told apart from any other growth.
+  if (std::atoi(qgetenv("SCHOOLDAY_PRELOAD").constData()) != 0) {
+    for (int i = 0; i < Pictures::ItemCount(); ++i) Pictures::Fetch(i);
+    for (int i = 0; i < Sounds::ItemCount(); ++i) Sounds::Fetch(i);
+  }
   // Resident memory in all, then its anonymous part (the heap and other
   // private memory) and its part mapped from files (the code of the program
   // and its libraries, fonts), and the heap in use.
