@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "support/Fixtures.h"
+#include "support/GameFixture.h"
 
 namespace auditory_test {
 
@@ -35,55 +36,15 @@ constexpr int kTickMs = 1100;
 inline const std::initializer_list<const char*> kGameSounds = {
     "Click", "SofterClick", "Chimes", "Popp", "Ready", "Set", "Go1", "StartsWithLetter"};
 
-class AuditoryTest : public ::testing::Test {
+class AuditoryTest : public testsupport::GameFixture<AuditoryWindow> {
  protected:
-  void SetUp() override {
-    testsupport::ResetAll();
-    folder_ = std::make_unique<testsupport::TempExeFolder>();
-    LM::StudentName = "Ann";
-    LM::GameType = "Auditory";
-    LM::GameLevel = 1;
-  }
+  // The scripted draws of Open are the first word number (when the level
+  // draws one), then the row of the correct word for each word presented.
+  AuditoryTest() : GameFixture("Auditory", kGameSounds, kFirstWordMs) {}
 
-  void TearDown() override {
-    testsupport::ResetAll();
-    folder_.reset();
-  }
-
-  // Puts an MP3 fixture under the file name of each sound item, so that
-  // playing it shows in the journal.
-  void WithSounds(std::initializer_list<const char*> items) {
-    testsupport::WriteSounds(*folder_, items);
-  }
-  void WithGameSounds() { WithSounds(kGameSounds); }
-
-  // Opens a game of this level. The scripted draws are the first word number
-  // (when the level draws one), then the row of the correct word for each
-  // word presented, in order.
-  AuditoryWindow* Open(int level, std::vector<int> draws) {
-    LM::GameLevel = level;
-    platform::Random::Script(std::move(draws));
-    openedAt_ = platform::Clock::Instance().Now();
-    return AuditoryWindow::Instance();
-  }
-
-  // Opens a game and runs it to its first word.
-  AuditoryWindow* OpenAtFirstWord(int level, std::vector<int> draws) {
-    AuditoryWindow* w = Open(level, std::move(draws));
-    testsupport::Advance(kFirstWordMs);
-    return w;
-  }
-
-  // Time since the window opened.
-  int64_t Elapsed() const { return platform::Clock::Instance().Now() - openedAt_; }
-  // Advances the clock to this many ms after the window opened.
-  void AdvanceTo(int64_t msAfterOpen) { testsupport::Advance(int(msAfterOpen - Elapsed())); }
-
-  static void Click(platform::Control* c) { testsupport::ClickOn(c); }
   static void Keypad(AuditoryWindow* w, int digit) {
     QTest::keyClick(w->widget(), Qt::Key(Qt::Key_0 + digit), Qt::KeypadModifier);
   }
-  static void Key(AuditoryWindow* w, Qt::Key key) { QTest::keyClick(w->widget(), key); }
 
   // The label in row 1 to 4 (from the top) among the four word labels.
   static platform::Label* LabelInRow(AuditoryWindow* w, int row) {
@@ -92,22 +53,10 @@ class AuditoryTest : public ::testing::Test {
     return nullptr;
   }
 
-  static QStringList Played() { return testsupport::PlayedSounds(); }
-  // The sounds played, each with its time after the window opened.
-  std::vector<std::pair<std::string, int64_t>> PlayedWithTimes() const {
-    return testsupport::PlayedSince(openedAt_);
-  }
-
-  static QString ScoreLine(const QString& name, int score) {
-    return name + "       " + QString::number(score);
-  }
   static QString TitleLine(int time, int count) {
     return "Time Remaining: " + QString::number(time) +
            "            Auditory Words Completed: " + QString::number(count);
   }
-
-  std::unique_ptr<testsupport::TempExeFolder> folder_;
-  int64_t openedAt_ = 0;
 };
 
 }  // namespace auditory_test

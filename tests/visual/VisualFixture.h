@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "support/Fixtures.h"
+#include "support/GameFixture.h"
 
 // Texts read as texts in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -41,27 +42,11 @@ constexpr int kTimeUpMs = kFirstWordMs + 120 * kTickMs;  // no right pick: the l
 inline const std::initializer_list<const char*> kGameSounds = {
     "Click", "SofterClick", "Chimes", "Popp", "Ready", "Set", "Go1"};
 
-class VisualTest : public ::testing::Test {
+class VisualTest : public testsupport::GameFixture<VisualWindow> {
  protected:
-  void SetUp() override {
-    testsupport::ResetAll();
-    folder_ = std::make_unique<testsupport::TempExeFolder>();
-    LM::StudentName = "Ann";
-    LM::GameType = "Visual";
-    LM::GameLevel = 1;
-  }
-
-  void TearDown() override {
-    testsupport::ResetAll();
-    folder_.reset();
-  }
-
-  // Puts an MP3 fixture under the file name of each sound item, so that
-  // playing it shows in the journal.
-  void WithSounds(std::initializer_list<const char*> items) {
-    testsupport::WriteSounds(*folder_, items);
-  }
-  void WithGameSounds() { WithSounds(kGameSounds); }
+  // The scripted draws of Open are the first word slot (when the level draws
+  // one), then the arrangement of each word turn.
+  VisualTest() : GameFixture("Visual", kGameSounds, kFirstWordMs) {}
 
   // Puts a small PNG under the file name of each picture item.
   void WithPictures(const std::vector<QString>& items) {
@@ -80,22 +65,6 @@ class VisualTest : public ::testing::Test {
     return index < 0 ? nullptr : Pictures::Fetch(index);
   }
 
-  // Opens a game of this level. The scripted draws are the first word slot
-  // (when the level draws one), then the arrangement of each word turn.
-  VisualWindow* Open(int level, std::vector<int> draws) {
-    LM::GameLevel = level;
-    platform::Random::Script(std::move(draws));
-    openedAt_ = platform::Clock::Instance().Now();
-    return VisualWindow::Instance();
-  }
-
-  // Opens a game and runs it to its first word.
-  VisualWindow* OpenAtFirstWord(int level, std::vector<int> draws) {
-    VisualWindow* w = Open(level, std::move(draws));
-    testsupport::Advance(kFirstWordMs);
-    return w;
-  }
-
   // Closes the window of one case of a table before the next case opens its own.
   static void CloseGame(VisualWindow* w) {
     w->Close();
@@ -103,23 +72,6 @@ class VisualTest : public ::testing::Test {
     platform::Random::Reset();
   }
 
-  // Time since the window opened.
-  int64_t Elapsed() const { return platform::Clock::Instance().Now() - openedAt_; }
-  // Advances the clock to this many ms after the window opened.
-  void AdvanceTo(int64_t msAfterOpen) { testsupport::Advance(int(msAfterOpen - Elapsed())); }
-
-  static void Click(platform::Control* c) { testsupport::ClickOn(c); }
-  static void Key(VisualWindow* w, Qt::Key key) { QTest::keyClick(w->widget(), key); }
-
-  static QStringList Played() { return testsupport::PlayedSounds(); }
-  // The sounds played, each with its time after the window opened.
-  std::vector<std::pair<std::string, int64_t>> PlayedWithTimes() const {
-    return testsupport::PlayedSince(openedAt_);
-  }
-
-  static QString ScoreLine(const QString& name, int score) {
-    return name + "       " + QString::number(score);
-  }
   static QString RunningTitle(int time, int count, int help) {
     return "Time Remaining: " + QString::number(time) + "       Words Completed: " +
            QString::number(count) + "       Help: " + QString::number(help);
@@ -140,9 +92,6 @@ class VisualTest : public ::testing::Test {
     if (w->Picture4->Visible()) s += '4';
     return s;
   }
-
-  std::unique_ptr<testsupport::TempExeFolder> folder_;
-  int64_t openedAt_ = 0;
 };
 
 }  // namespace visual_test
