@@ -42,6 +42,7 @@
 #include "platform/Window.h"
 #include "scores/ProfileWindow.h"
 #include "scores/ScoreWindow.h"
+#include "support/Schema.h"
 #include "windows/login/LoginWindow.h"
 #include "windows/mainmenu/MainMenuWindow.h"
 
@@ -125,15 +126,12 @@ double HeapInUseMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 void MakeDatabase(const QString& path) {
   QFile f(LEXIDASH_SCHEMA);
   if (!f.open(QIODevice::ReadOnly)) Fail("cannot read the schema");
-  QString sql;
-  for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-    if (!line.trimmed().startsWith("--")) sql += line + "\n";
+  const QStringList statements = testsupport::SchemaStatements(QString::fromUtf8(f.readAll()));
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "schoolday-make");
     db.setDatabaseName(path);
     if (!db.open()) Fail("cannot make the database");
-    for (const QString& statement : sql.split(';')) {
-      if (statement.trimmed().isEmpty()) continue;
+    for (const QString& statement : statements) {
       QSqlQuery q(db);
       if (!q.exec(statement)) Fail(qPrintable(q.lastError().text()));
     }

@@ -28,6 +28,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "scores/ModuleLX2.h"
+#include "support/Schema.h"
 #include "scores/ProfileWindow.h"
 #include "scores/ScoreWindow.h"
 
@@ -52,12 +53,8 @@ void RunSchema(QSqlDatabase& db, bool tables) {
     std::fprintf(stderr, "cannot read %s\n", LEXIDASH_SCHEMA);
     std::exit(1);
   }
-  QString sql;
-  for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-    if (!line.trimmed().startsWith("--")) sql += line + "\n";
-  for (const QString& statement : sql.split(';')) {
-    const QString s = statement.trimmed();
-    if (s.isEmpty() || s.startsWith("CREATE TABLE", Qt::CaseInsensitive) != tables) continue;
+  for (const QString& s : testsupport::SchemaStatements(QString::fromUtf8(f.readAll()))) {
+    if (s.startsWith("CREATE TABLE", Qt::CaseInsensitive) != tables) continue;
     QSqlQuery q(db);
     if (!q.exec(s)) {
       std::fprintf(stderr, "%s: %s\n", qPrintable(s), qPrintable(q.lastError().text()));

@@ -24,6 +24,7 @@
 #include "platform/Sound.h"
 #include "scores/ModuleLX2.h"
 #include "support/Fixtures.h"
+#include "support/Schema.h"
 
 namespace scores_test {
 
@@ -96,11 +97,7 @@ inline QString SchemaText() {
 inline void MakeDatabase(const QString& path) {
   Direct d(path, true);
   ASSERT_TRUE(d.ok());
-  QString sql;
-  for (const QString& line : SchemaText().split('\n'))
-    if (!line.trimmed().startsWith("--")) sql += line + "\n";
-  for (const QString& statement : sql.split(';'))
-    if (!statement.trimmed().isEmpty()) d.Exec(statement);
+  for (const QString& statement : testsupport::SchemaStatements(SchemaText())) d.Exec(statement);
 }
 
 class ScoresTest : public ::testing::Test {
