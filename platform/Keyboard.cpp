@@ -106,12 +106,29 @@ int CodeOf(const QKeyEvent* e) {
   return CodeOf(e->key(), (e->modifiers() & Qt::KeypadModifier) != 0);
 }
 
+namespace {
+// X keysyms of the keys that only shift, latch or lock a level or switch the
+// layout: ISO_Lock to ISO_Level5_Lock (the level shifts and the group
+// switches ISO_Next_Group, ISO_Prev_Group and their kin), Mode_switch, and
+// Shift_L to Hyper_R.
+bool IsModifierKeysym(quint32 sym) {
+  return (sym >= 0xfe01 && sym <= 0xfe13) || sym == 0xff7e || (sym >= 0xffe1 && sym <= 0xffee);
+}
+}  // namespace
+
 bool IsModifierKey(const QKeyEvent* e) {
+#if defined(Q_OS_LINUX)
+  // X11 and Wayland give every key event the keysym of its key. Keys that Qt
+  // has no name for, such as ISO_Level5_Shift or ISO_Next_Group, come with
+  // Qt key 0 and are told apart by it alone.
+  if (IsModifierKeysym(e->nativeVirtualKey())) return true;
+#endif
   switch (e->key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
+    case Qt::Key_Mode_switch:
     case Qt::Key_Meta:
     case Qt::Key_Super_L:
     case Qt::Key_Super_R:

@@ -35,7 +35,9 @@ int CodeOfScanCode(unsigned scanCode);
 // code, otherwise by its Qt key.
 int CodeOf(const QKeyEvent* e);
 // Whether the event is a modifier key alone (Shift, Control, Alt, AltGr, Meta,
-// Super, Hyper, Caps Lock, Num Lock): such a key reaches no KeyDown handler.
+// Super, Hyper, Caps Lock, Num Lock, and the keys that switch the layout or
+// its level: Mode_switch, ISO_Level3_Shift, ISO_Level5_Shift, ISO_Next_Group,
+// ISO_Prev_Group): such a key reaches no KeyDown handler.
 bool IsModifierKey(const QKeyEvent* e);
 // Bookkeeping by the event dispatch.
 void Press(int code);

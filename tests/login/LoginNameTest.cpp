@@ -167,7 +167,8 @@ TEST_F(LoginNameTest, TheNameFieldKeepsTheKeyboardFromTheWindow) {
 }
 
 // Shift alone is no key press: a capital letter clicks once, and Shift alone
-// neither cuts the intro short nor clicks.
+// (nor any other modifier or layout-switch key) neither cuts the intro short
+// nor clicks.
 TEST_F(LoginNameTest, ShiftAloneIsNoKeyPress) {
   const size_t mark = Mark();
   QTest::keyClick(field_->widget(), 'A', Qt::ShiftModifier);  // Shift, then A
@@ -178,8 +179,8 @@ TEST_F(LoginNameTest, ShiftAloneIsNoKeyPress) {
   LoginFixture::SetUp();
   Ticks(4);
   const size_t intro = Mark();
-  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_CapsLock})
-    testsupport::ClickKey(window_->widget(), {key, ""});
+  for (const testsupport::PhysicalKey& key : testsupport::ModifierKeysAlone())
+    testsupport::ClickKey(window_->widget(), key);
   EXPECT_TRUE(JournalFrom(intro).empty());
   EXPECT_FALSE(window_->NameField->Visible()) << "the intro runs on";
   EXPECT_EQ(LM::LSTNum, 4);

@@ -132,6 +132,15 @@ TEST_F(MainMenuKeyTest, TopRowDigitsAreReadByThePhysicalKey) {
   }
 }
 
+// Modifiers and the keys that switch the layout, pressed alone, are no key
+// press: no click, no game chosen.
+TEST_F(MainMenuKeyTest, ModifierAndLayoutSwitchKeysAloneDoNotClick) {
+  for (const testsupport::PhysicalKey& key : testsupport::ModifierKeysAlone())
+    testsupport::ClickKey(menu_->widget(), key);
+  EXPECT_TRUE(PlayedFrom(0).empty());
+  EXPECT_EQ(LM::GameType, "");
+}
+
 TEST_F(MainMenuKeyTest, AAndVHideTheOtherGamesColumn) {
   Press({Qt::Key_A});
   std::set<QString> auditoryColumn = {"CanvasAuditory"};

@@ -248,18 +248,19 @@ TEST_F(WindowTest, WithNoControlToHoldTheFocusKeysReachTheWindow) {
   EXPECT_EQ(w->keys, (std::vector<std::string>{"window:x", "window:\t", "window:y"}));
 }
 
-// Shift, Control, Alt, Meta, Caps Lock and Num Lock pressed alone reach no
-// KeyDown handler; held with a key they still modify it.
+// Shift, Control, Alt, Meta, Caps Lock, Num Lock and the keys that switch the
+// layout or its level (Mode_switch, ISO_Level3_Shift, ISO_Level5_Shift,
+// ISO_Next_Group, ISO_Prev_Group, Hyper) pressed alone reach no KeyDown
+// handler; held with a key they still modify it.
 TEST_F(WindowTest, ModifierKeysAloneReachNoKeyDown) {
   ProbeWindow* w = ProbeWindow::Instance();
-  const Qt::Key modifiers[] = {Qt::Key_Shift,    Qt::Key_Control, Qt::Key_Alt,
-                               Qt::Key_Meta,     Qt::Key_CapsLock, Qt::Key_NumLock,
-                               Qt::Key_AltGr,    Qt::Key_Super_L};
-  for (Qt::Key key : modifiers) {
-    testsupport::ClickKey(w->widget(), {key, ""});
-    testsupport::ClickKey(w->Field->widget(), {key, ""});
+  for (const testsupport::PhysicalKey& key : testsupport::ModifierKeysAlone()) {
+    SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << key.key << " keysym 0x" << key.keysym);
+    testsupport::ClickKey(w->widget(), key);
+    testsupport::ClickKey(w->Field->widget(), key);
+    EXPECT_TRUE(w->keys.empty()) << w->keys.front();
+    w->keys.clear();
   }
-  EXPECT_TRUE(w->keys.empty()) << w->keys.front();
 
   w->Field->SetFocus();
   QTest::keyClick(w->Field->widget(), 'A', Qt::ShiftModifier);  // Shift, then A

@@ -130,9 +130,36 @@ void ResetAll() {
 void Advance(int ms) { platform::Clock::Instance().Advance(ms); }
 
 static void SendKey(QWidget* to, QEvent::Type type, const PhysicalKey& k) {
-  QKeyEvent e(type, k.key, k.modifiers, k.scanCode, 0, 0, k.text);
+  QKeyEvent e(type, k.key, k.modifiers, k.scanCode, k.keysym, 0, k.text);
   QSpontaneKeyEvent::setSpontaneous(&e);
   QApplication::sendEvent(to, &e);
+}
+
+const std::vector<PhysicalKey>& ModifierKeysAlone() {
+  static const std::vector<PhysicalKey> keys = {
+      {Qt::Key_Shift, ""},
+      {Qt::Key_Control, ""},
+      {Qt::Key_Alt, ""},
+      {Qt::Key_Meta, ""},
+      {Qt::Key_CapsLock, ""},
+      {Qt::Key_NumLock, ""},
+      {Qt::Key_AltGr, ""},
+      {Qt::Key_Super_L, ""},
+      {Qt::Key_Mode_switch, ""},
+      {Qt::Key_Hyper_L, ""},
+      {Qt::Key_Hyper_R, ""},
+      // key, text, modifiers, scan code, keysym: as X11 gives them.
+      {Qt::Key_Shift, "", Qt::NoModifier, 50, 0xffe1},                       // Shift_L
+      {Qt::Key_AltGr, "", Qt::GroupSwitchModifier, 108, 0xfe03},             // ISO_Level3_Shift
+      {Qt::Key_Mode_switch, "", Qt::GroupSwitchModifier, 108, 0xff7e},       // Mode_switch
+      {Qt::Key_Mode_switch, "", Qt::GroupSwitchModifier, 203, 0xff7e},       // Mode_switch, its own key
+      {Qt::Key(0), "", Qt::NoModifier, 108, 0xfe11},                         // ISO_Level5_Shift
+      {Qt::Key(0), "", Qt::NoModifier, 108, 0xfe08},                         // ISO_Next_Group
+      {Qt::Key(0), "", Qt::NoModifier, 108, 0xfe0a},                         // ISO_Prev_Group
+      {Qt::Key_Meta, "", Qt::NoModifier, 207, 0xffed},                       // Hyper_L
+      {Qt::Key_Meta, "", Qt::NoModifier, 133, 0xffeb},                       // Super_L
+  };
+  return keys;
 }
 
 void PressKey(QWidget* to, const PhysicalKey& k) { SendKey(to, QEvent::KeyPress, k); }

@@ -78,7 +78,16 @@ struct PhysicalKey {
   QString text;
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   quint32 scanCode = 0;
+  quint32 keysym = 0;  // the window system's key symbol (X11 keysym), 0 for none
 };
+// Keys that only modify the next key or switch the keyboard layout or its
+// level, pressed alone: Qt's key names alone (as a test or a platform without
+// keysyms sends them), then each as X11 delivers it under the US and the
+// French layouts alike (the layout-switch keys sit on right Alt with the
+// usual options: grp:switch, lv3:ralt_switch, lv5:ralt_switch, grp:toggle).
+// None of them is a key press.
+const std::vector<PhysicalKey>& ModifierKeysAlone();
+
 // Sends the press, or the release, of a physical key to a widget.
 void PressKey(QWidget* to, const PhysicalKey& k);
 void ReleaseKey(QWidget* to, const PhysicalKey& k);
