@@ -27,6 +27,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sched.h>
+
 #include "Emoji.h"
 #include "Recipe.h"
 
@@ -90,6 +92,15 @@ QString Key(const Row& r, const QByteArray& tools) {
   h.addData(tools);
   h.addData(QString("%1x%2\n%3").arg(r.size.width()).arg(r.size.height()).arg(r.recipe).toUtf8());
   return QString::fromLatin1(h.result().toHex());
+}
+
+// The CPUs this process may run on (its affinity), which a build pinned to a
+// few cores or a container limits below what the machine has.
+int UsableCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return qMax(1, CPU_COUNT(&set));
+  return qMax(1, int(std::thread::hardware_concurrency()));
 }
 
 bool Save(const QImage& img, const QString& path, QString* error) {
@@ -157,7 +168,7 @@ int Generate(const QCommandLineParser& args) {
   if (!emoji.Load(args.value("icons"), &error)) Fail(error);
   qint64 loaded = clock.elapsed();
 
-  int jobs = qMax(1, args.value("jobs").toInt());
+  int jobs = args.isSet("jobs") ? qMax(1, args.value("jobs").toInt()) : UsableCpus();
   std::atomic<int> next{0};
   std::mutex lock;
   QStringList failures;
@@ -188,8 +199,9 @@ int Generate(const QCommandLineParser& args) {
     QFile::rename(manifestPath + ".tmp", manifestPath);
   }
   if (!failures.isEmpty()) Fail("could not draw:\n  " + failures.join("\n  "));
-  printf("lexidash-pictures: drew %lld of %lld pictures in %.1f s (icon set read in %.1f s, %d jobs)\n",
-         (long long)todo.size(), (long long)rows.size(), clock.elapsed() / 1000.0, loaded / 1000.0, jobs);
+  printf("lexidash-pictures: drew %lld of %lld pictures in %.1f s (icon set read in %.1f s, %d job%s)\n",
+         (long long)todo.size(), (long long)rows.size(), clock.elapsed() / 1000.0, loaded / 1000.0, jobs,
+         jobs == 1 ? "" : "s");
   return 0;
 }
 
@@ -253,11 +265,22 @@ int Preview(const QCommandLineParser& args) {
   return 0;
 }
 
+// The tool draws into images only: it needs no display and no runtime folder.
+// Qt still looks for the session's runtime folder while it starts, and on a
+// machine without a session (a build server, a container) says that it is
+// not set; that notice is dropped. Every other message is printed as Qt would.
+QtMessageHandler qtHandler = nullptr;
+void Messages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
+  if (qtHandler) qtHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Text needs a GUI application; no window is ever shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qtHandler = qInstallMessageHandler(Messages);
   QGuiApplication app(argc, argv);
   // A few icons link gradients in ways Qt SVG does not follow; it then draws
   // them without that layer, which looks right, so its warnings are noise.
@@ -269,7 +292,7 @@ int main(int argc, char** argv) {
       {"out", "folder of the pictures", "dir"},
       {"work", "folder for the manifest", "dir"},
       {"all", "draw every picture"},
-      {"jobs", "pictures drawn at once", "n", "1"},
+      {"jobs", "pictures drawn at once (default: the CPUs this process may use)", "n"},
       {"contact-sheet", "write a contact sheet", "file"},
       {"columns", "contact sheet columns", "n", "15"},
       {"preview", "draw one recipe", "file"},
