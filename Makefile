@@ -13,6 +13,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The build's own progress only: no "Entering/Leaving directory" lines from
 # the makes that CMake's build runs inside this one.
 MAKEFLAGS += --no-print-directory
+CMAKE_BUILD = cmake --build $(BUILD) -j $(JOBS)
 
 .PHONY: run test test-sanitize bench benchmarks build deps configure clean
 
@@ -23,13 +24,13 @@ configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(CMAKE_BUILD)
 
 run: build
 	$(BUILD)/Lexidash/bin/lexidash
 
 test: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target lexidash_tests
+	@$(CMAKE_BUILD) --target lexidash_tests
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
 # The sanitizer build makes no media of its own: its tests read those of
@@ -43,7 +44,7 @@ test-sanitize: deps
 
 # Builds the benchmarks without running them.
 benchmarks: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target lexidash_benchmarks
+	@$(CMAKE_BUILD) --target lexidash_benchmarks
 
 bench: benchmarks
 	@scripts/run-benchmarks $(BUILD)
